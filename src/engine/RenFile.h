@@ -1,0 +1,94 @@
+#pragma once
+
+#include <cstdint>
+
+#include <QString>
+
+namespace quillix {
+
+enum class FileState : std::uint8_t {
+    fsNone,
+    fsRenamed,
+    fsFailed,
+    fsValid,
+    fsInvalidName,
+    fsTargetExists,
+    fsPathTooLong,
+    fsDuplicateName,
+};
+
+// What a rename does when another file holds the new name. A folder is never replaced.
+enum class IfTaken { Fail, Replace };
+
+// One file or folder of the list: where it is, what it is to be called, and where it was.
+// No operation raises for a file that is missing or cannot be moved.
+class TRenFile {
+public:
+    // A longer path is reported, because other systems cannot open it.
+    static constexpr int kMaxPathLength = 260;
+
+    // The path is taken as given, and the file need not exist.
+    explicit TRenFile(const QString& fullPath, void* node = nullptr);
+    // For an entry that a scan has just looked at; `path` ends in a delimiter.
+    TRenFile(QString path, QString name, bool isFolder, qint64 size);
+
+    // The folder, with its trailing delimiter.
+    const QString& GetPath() const { return path_; }
+    const QString& GetName() const { return name_; }
+    QString GetFullPath() const { return path_ + name_; }
+    QString GetExtension() const;
+    bool IsFolder() const { return isFolder_; }
+
+    // A bare name, or a relative or absolute path.
+    const QString& GetNewName() const { return newName_; }
+    void SetNewName(QString value) { newName_ = std::move(value); }
+
+    // Where the file was before its last successful rename or undo; empty for nothing to undo.
+    QString OldFullPath() const { return oldFullPath_; }
+
+    // Puts the file's folder before a relative name. "." and ".." are not resolved.
+    void MakeAbsolute(QString& name) const;
+    // Whether an entry other than this one is at the new name.
+    bool TargetTaken(const QString& newName) const;
+
+    // These three set State.
+    bool Validate(const QString& newName);
+    // Creates the folders that the new name leads through.
+    bool Rename(const QString& newName, IfTaken ifTaken = IfTaken::Fail);
+    // The place that is left is kept, so a second undo renames again.
+    bool Undo();
+    bool CanUndo() const { return !oldFullPath_.isEmpty(); }
+
+    // As it was when the record was made: 0 for a folder and for a missing file.
+    qint64 GetSize() const { return size_; }
+
+    // The times are read on first use and then kept; kUnknownFileTime when that failed.
+    bool ReadTimes() const;
+    double GetTimeCreated() const;
+    double GetTimeModified() const;
+
+    // Lets the records of one folder hold a single copy of its path.
+    void SharePathWith(const TRenFile& other);
+
+    void* Node = nullptr;  // the row of the file table; only stored here
+    int OrderIndex = 0;
+    bool Marked = true;
+    FileState State = FileState::fsNone;
+
+private:
+    enum class TimesState : std::uint8_t { Unread, Read, Failed };
+
+    void MovedTo(const QString& fullPath, QString previousFullPath);
+
+    bool isFolder_ = false;
+    mutable TimesState timesState_ = TimesState::Unread;
+    QString path_;
+    QString name_;
+    QString newName_;
+    QString oldFullPath_;
+    qint64 size_ = 0;
+    mutable double created_ = 0;
+    mutable double modified_ = 0;
+};
+
+}  // namespace quillix
