@@ -4,8 +4,6 @@
 
 #include <QColor>
 #include <QFont>
-#include <QIcon>
-#include <QList>
 #include <QPointer>
 
 #include "treeview/header/HeaderEvents.h"
@@ -21,10 +19,10 @@ class TStream;
 
 // The header of a tree: its columns, its sort order and its look. The strip on the screen is a
 // HeaderWidget, which follows the tree's size, font and keys by itself.
-class TGridHeader final : private ColumnsOwner {
+class TGridHeader final : public HeaderEvents, private ColumnsOwner {
 public:
     // Calls nothing of `host` while it is made or destroyed.
-    TGridHeader(QAbstractScrollArea& tree, HeaderHost& host, const HeaderEvents& events);
+    TGridHeader(QAbstractScrollArea& tree, HeaderHost& host);
     ~TGridHeader();
 
     TTreeGridColumns& Columns() { return columns_; }
@@ -33,7 +31,7 @@ public:
 
     TGridHeaderOptions Options() const { return options_; }
     void SetOptions(TGridHeaderOptions options);
-    bool Has(TGridHeaderOption option) const { return options_.testFlag(option); }
+    bool Has(TGridHeaderOption option) const { return options_.Has(option); }
     void SetOption(TGridHeaderOption option, bool on);
 
     // The column with the tree lines, buttons and check boxes.
@@ -61,9 +59,8 @@ public:
     void SetParentFont(bool on);
     void ChangeScale(int multiplier, int divisor);
 
-    const QList<QIcon>& Images() const { return images_; }
-    QSize ImageSize() const { return imageSize_; }
-    void SetImages(const QList<QIcon>& images, QSize size = {16, 16});
+    const ImageList& Images() const { return images_; }
+    void SetImages(const ImageList& images);
     QMenu* PopupMenu() const;
     void SetPopupMenu(QMenu* menu);
 
@@ -97,9 +94,8 @@ private:
 
     QAbstractScrollArea& tree_;
     HeaderHost& host_;
-    const HeaderEvents& events_;
     TTreeGridColumns columns_;
-    TGridHeaderOptions options_ = hoColumnResize | hoDrag;
+    TGridHeaderOptions options_{hoColumnResize, hoDrag};
     TColumnIndex mainColumn_ = NoColumn;
     TColumnIndex sortColumn_ = NoColumn;
     TSortDirection sortDirection_ = sdAscending;
@@ -111,8 +107,7 @@ private:
     QColor fontColor_;
     QFont font_;
     bool parentFont_ = false;
-    QList<QIcon> images_;
-    QSize imageSize_;
+    ImageList images_;
     QPointer<QObject> popupMenu_;
     std::unique_ptr<HeaderWidget> widget_;
 };

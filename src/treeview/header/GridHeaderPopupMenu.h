@@ -1,23 +1,23 @@
 #pragma once
 
-#include <functional>
-
 #include <QMenu>
 
+#include "treeview/Event.h"
 #include "treeview/header/ColumnTypes.h"
 
 namespace quillix {
 
 class TGridHeader;
 
-enum TGridHeaderPopupOption : unsigned {
-    poOriginalOrder = 1 << 0,  // list the columns by index, not by display position
-    poAllowHideAll = 1 << 1,
+enum class TGridHeaderPopupOption {
+    poOriginalOrder,  // list the columns by index, not by display position
+    poAllowHideAll,
 };
-Q_DECLARE_FLAGS(TGridHeaderPopupOptions, TGridHeaderPopupOption)
-Q_DECLARE_OPERATORS_FOR_FLAGS(TGridHeaderPopupOptions)
+using enum TGridHeaderPopupOption;
+using TGridHeaderPopupOptions = EnumSet<TGridHeaderPopupOption>;
 
-enum TAddPopupItemType : std::uint8_t { apNormal, apDisabled, apHidden };
+enum class TAddPopupItemType { apNormal, apDisabled, apHidden };
+using enum TAddPopupItemType;
 
 // The context menu of a header: an item a column, which shows or hides it. The items are made
 // anew each time the menu opens; an item's data is the index of its column.
@@ -27,10 +27,10 @@ public:
     explicit TGridHeaderPopupMenu(TGridHeader& header, QWidget* parent = nullptr);
 
     TGridHeaderPopupOptions Options;
-    std::function<void(TColumnIndex, TAddPopupItemType&)> OnAddHeaderPopupItem;
-    std::function<void(TColumnIndex, bool visible)> OnColumnChange;
+    Event<TColumnIndex, TAddPopupItemType&> OnAddHeaderPopupItem;
+    Event<TColumnIndex, bool> OnColumnChange;  // with whether it is visible now
     // Runs when the column items stand, and may append more.
-    std::function<void()> OnPopup;
+    Event<> OnPopup;
 
 private:
     void Rebuild();

@@ -1,10 +1,9 @@
 #pragma once
 
-#include <functional>
-
 #include <QPoint>
 #include <QRect>
 
+#include "treeview/Event.h"
 #include "treeview/header/ColumnTypes.h"
 
 class QCursor;
@@ -14,17 +13,18 @@ namespace quillix {
 
 class TTreeGridColumn;
 
-enum TGridDropMarkMode : std::uint8_t { dmmNone, dmmLeft, dmmRight };
+enum class TGridDropMarkMode { dmmNone, dmmLeft, dmmRight };
+using enum TGridDropMarkMode;
 
-enum THeaderPaintElement : unsigned {
-    hpeBackground = 1 << 0,
-    hpeDropMark = 1 << 1,
-    hpeHeaderGlyph = 1 << 2,
-    hpeSortGlyph = 1 << 3,
-    hpeText = 1 << 4,
+enum class THeaderPaintElement {
+    hpeBackground,
+    hpeDropMark,
+    hpeHeaderGlyph,
+    hpeSortGlyph,
+    hpeText
 };
-Q_DECLARE_FLAGS(THeaderPaintElements, THeaderPaintElement)
-Q_DECLARE_OPERATORS_FOR_FLAGS(THeaderPaintElements)
+using enum THeaderPaintElement;
+using THeaderPaintElements = EnumSet<THeaderPaintElement>;
 
 struct THeaderPaintInfo {
     QPainter* painter = nullptr;
@@ -50,24 +50,24 @@ struct HeaderClick {
     QPoint position;
 };
 
-// The events that a tree publishes for its header. Points are relative to the header strip.
+// The events of a header. Points are relative to the header strip.
 struct HeaderEvents {
-    std::function<void(TColumnIndex)> OnColumnResize;
+    Event<TColumnIndex> OnColumnResize;
 
-    std::function<void(const HeaderClick&)> OnHeaderClick;
-    std::function<void(const HeaderClick&)> OnHeaderDblClick;
-    std::function<void(Qt::MouseButton, Qt::KeyboardModifiers, QPoint)> OnHeaderMouseDown;
-    std::function<void(Qt::KeyboardModifiers, QPoint)> OnHeaderMouseMove;
-    std::function<void(Qt::MouseButton, Qt::KeyboardModifiers, QPoint)> OnHeaderMouseUp;
-    std::function<void(QCursor&)> OnGetHeaderCursor;
+    Event<const HeaderClick&> OnHeaderClick;
+    Event<const HeaderClick&> OnHeaderDblClick;
+    Event<Qt::MouseButton, Qt::KeyboardModifiers, QPoint> OnHeaderMouseDown;
+    Event<Qt::KeyboardModifiers, QPoint> OnHeaderMouseMove;
+    Event<Qt::MouseButton, Qt::KeyboardModifiers, QPoint> OnHeaderMouseUp;
+    Event<QCursor&> OnGetHeaderCursor;
 
-    std::function<void(TColumnIndex, bool& allowed)> OnHeaderDragging;
-    std::function<void(TColumnIndex, TColumnPosition oldPosition)> OnHeaderDragged;
-    std::function<void(TColumnIndex, QPoint screenPosition)> OnHeaderDraggedOut;
+    Event<TColumnIndex, bool&> OnHeaderDragging;
+    Event<TColumnIndex, TColumnPosition> OnHeaderDragged;  // with the position that it had
+    Event<TColumnIndex, QPoint> OnHeaderDraggedOut;        // with the point on the screen
 
-    std::function<void(const THeaderPaintInfo&)> OnHeaderDraw;
-    std::function<void(THeaderPaintInfo&, THeaderPaintElements&)> OnHeaderDrawQueryElements;
-    std::function<void(THeaderPaintInfo&, THeaderPaintElements)> OnAdvancedHeaderDraw;
+    Event<const THeaderPaintInfo&> OnHeaderDraw;
+    Event<THeaderPaintInfo&, THeaderPaintElements&> OnHeaderDrawQueryElements;
+    Event<THeaderPaintInfo&, THeaderPaintElements> OnAdvancedHeaderDraw;
 };
 
 }  // namespace quillix

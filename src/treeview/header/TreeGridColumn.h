@@ -22,9 +22,9 @@ struct ColumnSettings {
     TGridHeaderColumnLayout layout = blGlyphLeft;
     int margin = 4;
     int spacing = 4;
-    TBiDiMode biDiMode = bdLeftToRight;
-    TGridColumnOptions options = coAllowClick | coDraggable | coEnabled | coParentBidiMode |
-                                 coParentColor | coResizable | coShowDropMark | coVisible;
+    Qt::LayoutDirection biDiMode = Qt::LeftToRight;
+    TGridColumnOptions options{coAllowClick,  coDraggable, coEnabled,      coParentBidiMode,
+                               coParentColor, coResizable, coShowDropMark, coVisible};
     int tag = 0;
     TAlignment alignment = taLeftJustify;
     QColor color;  // invalid stands for the palette's base colour
@@ -50,7 +50,7 @@ public:
     virtual bool IsAutoSized(TColumnIndex column) const = 0;
     virtual int ScrollOffset() const = 0;
     virtual int HeaderHeight() const = 0;
-    virtual TBiDiMode TreeBiDiMode() const = 0;
+    virtual Qt::LayoutDirection TreeBiDiMode() const = 0;
     virtual QColor TreeColor() const = 0;
 
 protected:
@@ -91,7 +91,7 @@ public:
 
     TGridColumnOptions Options() const { return settings_.options; }
     void SetOptions(TGridColumnOptions options);
-    bool Has(TGridColumnOptions options) const { return (Options() & options) == options; }
+    bool Has(TGridColumnOption option) const { return Options().Has(option); }
     void SetOption(TGridColumnOption option, bool on);
 
     const QString& Text() const { return settings_.text; }
@@ -102,9 +102,9 @@ public:
     void SetTag(int tag) { settings_.tag = tag; }
     TAlignment Alignment() const { return settings_.alignment; }
     void SetAlignment(TAlignment alignment);
-    TBiDiMode BiDiMode() const;
-    void SetBiDiMode(TBiDiMode mode);
-    bool UseRightToLeftReading() const { return BiDiMode() != bdLeftToRight; }
+    Qt::LayoutDirection BiDiMode() const;
+    void SetBiDiMode(Qt::LayoutDirection mode);
+    bool UseRightToLeftReading() const { return BiDiMode() == Qt::RightToLeft; }
     // The tree's colour under coParentColor. Invalid stands for the palette's base colour.
     QColor Color() const;
     void SetColor(const QColor& color);
