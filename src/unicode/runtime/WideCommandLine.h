@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace quillix {
+
+// Takes one parameter off the front of a command line; empty at its end. Blanks and control
+// characters separate parameters, except between double quotes, which are removed. Nothing else
+// has a meaning.
+QString WideGetParamStr(QStringView& rest);
+QStringList SplitCommandLine(QStringView line);
+
+// The arguments that the process was started with, decoded as file names are.
+class WideCommandLine {
+public:
+    // Empty arguments are dropped.
+    WideCommandLine(int argc, const char* const* argv);
+
+    int WideParamCount() const { return static_cast<int>(parameters_.size()); }
+    // 0 is the program's file, not the first word. Empty beyond the last.
+    QString WideParamStr(int index) const;
+    // From 1 to the last.
+    const QStringList& Parameters() const { return parameters_; }
+
+private:
+    QStringList parameters_;
+};
+
+}  // namespace quillix
