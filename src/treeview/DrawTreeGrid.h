@@ -1,0 +1,21 @@
+#pragma once
+
+#include "treeview/BaseTreeGrid.h"
+
+namespace quillix {
+
+// A tree whose owner draws the content of the cells.
+class TCustomDrawTreeGrid : public TBaseTreeGrid {
+    Q_OBJECT
+
+public:
+    using TBaseTreeGrid::TBaseTreeGrid;
+
+    Event<const TGridPaintInfo&> OnDrawNode;
+    Event<PGridNode, TColumnIndex, int& /*width*/> OnGetNodeWidth;
+
+    int GetCellWidth(PGridNode node, TColumnIndex column) override;
+    void PaintCell(const TGridPaintInfo& info) override;
+};
+
+}  // namespace quillix

@@ -1,0 +1,25 @@
+#pragma once
+
+// The tree grid with all the collaborators that its owner may want to reach.
+
+#include "treeview/GridError.h"
+#include "treeview/StringTreeGrid.h"
+#include "treeview/header/GridHeader.h"
+#include "treeview/input/CellEditing.h"
+#include "treeview/input/GridMenus.h"
+#include "treeview/input/MouseInput.h"
+#include "treeview/nodes/ChangeNotifier.h"
+#include "treeview/nodes/GridChecks.h"
+#include "treeview/nodes/GridExpansion.h"
+#include "treeview/nodes/GridFocus.h"
+#include "treeview/nodes/GridSelection.h"
+#include "treeview/nodes/GridStructure.h"
+#include "treeview/nodes/NodeInitializer.h"
+#include "treeview/nodes/NodeSorter.h"
+#include "treeview/nodes/NodeStore.h"
+#include "treeview/nodes/NodeWalker.h"
+#include "treeview/paint/TreePainter.h"
+#include "treeview/view/CellLayout.h"
+#include "treeview/view/Repainter.h"
+#include "treeview/view/RowIndex.h"
+#include "treeview/view/Scroller.h"

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QTimer>
+
+#include "treeview/nodes/NodeStore.h"
+
+namespace quillix {
+
+// Delivers what follows from a change: events, scroll ranges, repaints. Inside an update these are
+// collected and delivered once; with a ChangeDelay the events wait for a pause.
+class ChangeNotifier {
+public:
+    explicit ChangeNotifier(TBaseTreeGrid& tree);
+
+    void BeginUpdate();
+    void EndUpdate();
+    int UpdateCount() const { return count_; }
+    bool Updating() const { return count_ > 0 || quiet_ > 0; }
+
+    // The selection changed.
+    void Change(PGridNode node);
+    void StructureChange(PGridNode node, TChangeReason reason);
+    // Rows came, went or changed their place or height.
+    void LayoutChanged();
+    // A child of `parent` came or went, or was shown or hidden.
+    void ChildrenChanged(PGridNode parent);
+
+    // Runs a step of the tree's own as an update that the owner does not hear of.
+    template <typename Work>
+    void Quietly(Work&& work) {
+        ++quiet_;
+        try {
+            work();
+        } catch (...) {
+            EndQuiet();
+            throw;
+        }
+        EndQuiet();
+    }
+
+private:
+    void EndQuiet();
+    void Deliver(bool delayed);
+    bool Delays() const;
+    void DoChange();
+    void DoStructureChange();
+
+    TBaseTreeGrid& tree_;
+    int count_ = 0;
+    int quiet_ = 0;
+    bool layoutChanged_ = false;
+    NodeRef changed_;
+    NodeRef restructured_;
+    TChangeReason reason_ = crIgnore;
+    QTimer changeTimer_;
+    QTimer structureTimer_;
+};
+
+// BeginUpdate and EndUpdate around a scope.
+class UpdateScope {
+public:
+    explicit UpdateScope(TBaseTreeGrid& tree);
+    ~UpdateScope() noexcept(false);
+    Q_DISABLE_COPY_MOVE(UpdateScope)
+
+private:
+    ChangeNotifier& updates_;
+    int exceptions_;
+};
+
+}  // namespace quillix

@@ -1,0 +1,110 @@
+#pragma once
+
+#include <cstddef>
+#include <cstring>
+#include <vector>
+
+#include "treeview/nodes/GridNode.h"
+#include "treeview/nodes/NodePool.h"
+
+namespace quillix {
+
+// Owns the node records and their links. After each call:
+//  - TotalCount is 1 plus that of the children;
+//  - TotalHeight is NodeHeight plus, for an expanded node, that of the visible children;
+//  - VisibleCount is the number of fully visible nodes.
+// Linking and unlinking cost the node's depth plus the rows that it shows. The store notifies
+// nobody and repaints nothing; GridStructure and GridExpansion do that.
+class NodeStore {
+public:
+    explicit NodeStore(TBaseTreeGrid& tree);
+    Q_DISABLE_COPY_MOVE(NodeStore)
+
+    PGridNode Root() { return &root_; }
+    PGridNode OrRoot(PGridNode node) { return node ? node : &root_; }
+    std::uint32_t RootNodeCount() const { return root_.ChildCount; }
+    std::uint32_t VisibleCount() const { return visibleCount_; }
+    // The pixels that all shown rows take up.
+    std::uint32_t TreeHeight() const { return root_.TotalHeight - root_.NodeHeight; }
+    // Changes whenever a row may have changed its place.
+    std::uint64_t Generation() const { return generation_; }
+
+    int DefaultNodeHeight() const { return root_.NodeHeight; }
+    // The owner's bytes in each node; -1 until the first node makes the tree ask for it.
+    int NodeDataSize() const { return dataSize_; }
+    void SetNodeDataSize(int size);  // while there are no nodes
+    // Reserves bytes in every node for a descendant class, and returns their offset in the record.
+    std::size_t AllocateInternalDataArea(std::size_t size);
+    std::size_t NodeSize() const;
+
+    // Null for null and for the root.
+    void* GetNodeData(PGridNode node) const;
+    // The pointer that GridStructure::AddChild stored at the start of the node's data.
+    template <typename T>
+    T* UserPointer(PGridNode node) const {
+        T* pointer = nullptr;
+        if (const void* data = GetNodeData(node))
+            std::memcpy(&pointer, data, sizeof(void*));
+        return pointer;
+    }
+    bool CarriesData(PGridNode node) const;
+
+    // The new node must be linked before anything else is done with it.
+    PGridNode MakeNewNode();
+    void Link(PGridNode node, PGridNode destination, TGridNodeAttachMode mode);
+    // The node keeps its Parent and its children.
+    void Unlink(PGridNode node);
+    // Frees an unlinked node that has no children.
+    void Release(PGridNode node);
+    // `children` are those of `parent`, in their new order.
+    void Reorder(PGridNode parent, const std::vector<PGridNode>& children);
+
+    void SetNodeHeight(PGridNode node, int height);
+    void SetExpanded(PGridNode node, bool expanded);
+    void SetVisible(PGridNode node, bool visible);
+    // Replaces all states but vsSelected, which belongs to the selection.
+    void SetStates(PGridNode node, TGridNodeStates states);
+
+    // For NodeRef.
+    void Track(PGridNode* reference) { references_.push_back(reference); }
+    void Untrack(PGridNode* reference);
+    void ClearReferencesTo(const TGridNode* node);
+
+private:
+    void AdjustTotalHeight(PGridNode node, std::uint32_t difference);
+    void AdjustShownRows(PGridNode node, bool add);
+    std::size_t DataOffset() const;
+
+    RootNode root_;
+    NodePool pool_;
+    std::vector<PGridNode*> references_;
+    std::size_t internalSize_ = 0;
+    int dataSize_ = -1;
+    std::uint32_t visibleCount_ = 0;
+    std::uint64_t generation_ = 0;
+};
+
+// A pointer to a node that becomes null when the node is deleted. Whatever remembers a node, or
+// holds one while a handler runs, uses this.
+class NodeRef {
+public:
+    explicit NodeRef(NodeStore& store, PGridNode node = nullptr) : store_(store), node_(node) {
+        store_.Track(&node_);
+    }
+    ~NodeRef() { store_.Untrack(&node_); }
+    NodeRef(const NodeRef&) = delete;
+    NodeRef& operator=(const NodeRef& other) { return *this = other.node_; }
+    NodeRef& operator=(PGridNode node) {
+        node_ = node;
+        return *this;
+    }
+
+    operator PGridNode() const { return node_; }
+    PGridNode operator->() const { return node_; }
+
+private:
+    NodeStore& store_;
+    PGridNode node_;
+};
+
+}  // namespace quillix
