@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include "platform/DateTime.h"
+
 namespace quillix {
 
 enum class FileState : std::uint8_t {
@@ -44,7 +46,7 @@ public:
     void SetNewName(QString value) { newName_ = std::move(value); }
 
     // Where the file was before its last successful rename or undo; empty for nothing to undo.
-    QString OldFullPath() const { return oldFullPath_; }
+    const QString& OldFullPath() const { return oldFullPath_; }
 
     // Puts the file's folder before a relative name. "." and ".." are not resolved.
     void MakeAbsolute(QString& name) const;
@@ -64,8 +66,8 @@ public:
 
     // The times are read on first use and then kept; kUnknownFileTime when that failed.
     bool ReadTimes() const;
-    double GetTimeCreated() const;
-    double GetTimeModified() const;
+    TDateTime GetTimeCreated() const;
+    TDateTime GetTimeModified() const;
 
     // Lets the records of one folder hold a single copy of its path.
     void SharePathWith(const TRenFile& other);
@@ -78,7 +80,10 @@ public:
 private:
     enum class TimesState : std::uint8_t { Unread, Read, Failed };
 
-    void MovedTo(const QString& fullPath, QString previousFullPath);
+    QString TargetOf(QString newName) const;
+    bool IsOtherEntryAt(const QString& target) const;
+    // Takes note of the outcome of a move from `source`, where the file was, to `target`.
+    bool Finish(bool moved, QString source, const QString& target);
 
     bool isFolder_ = false;
     mutable TimesState timesState_ = TimesState::Unread;
@@ -87,8 +92,8 @@ private:
     QString newName_;
     QString oldFullPath_;
     qint64 size_ = 0;
-    mutable double created_ = 0;
-    mutable double modified_ = 0;
+    mutable TDateTime created_ = 0;
+    mutable TDateTime modified_ = 0;
 };
 
 }  // namespace quillix

@@ -49,17 +49,15 @@ public:
     SerializeParameters Parameters;
 
 private:
-    void Count(const QString& filePath);
-    void Draw();
-    void DrawUnused();
-    void Pad();
-    void Place(QString& fileName) const;
+    QString NextCount(const QString& filePath);
+    QString Draw();
+    QString DrawUnused();
+    QString Padded(QString number) const;
+    void Place(const QString& number, QString& fileName) const;
 
     RandomGenerator& random_;
-    QString number_;  // the text for the current file
     qint64 counter_ = 0;
     QString lastFolder_;
-    bool unique_ = false;  // until the numbers run out
     QSet<QString> used_;
 };
 

@@ -24,6 +24,11 @@ private:
 };
 
 void InsertBeforeExtension(QString& fileName, QStringView text);
+// The position counts from 1; one outside the name means its nearer end.
+void InsertAtPosition(QString& fileName, int position, QStringView text);
+
+// Whether `text` begins with `start`, ignoring case.
+bool StartsWithText(QStringView text, QStringView start);
 
 // Between double quotes.
 QString Quoted(const QString& text);

@@ -35,10 +35,9 @@ private:
     struct Pair {
         QString from;
         QString to;
-        QString upperFrom;
     };
 
-    const Pair* PairAt(QStringView upperText) const;
+    const Pair* PairAtStartOf(QStringView text) const;
 
     std::vector<Pair> pairs_;
 };

@@ -1,0 +1,167 @@
+#include "engine/RenFiles.h"
+
+#include <algorithm>
+
+#include "engine/FileListFormat.h"
+#include "engine/Prompter.h"
+#include "engine/Settings.h"
+#include "engine/TargetClaims.h"
+#include "platform/Exception.h"
+#include "platform/FileSystem.h"
+#include "platform/WholeFile.h"
+#include "utilities/FileNames.h"
+#include "utilities/FileSearch.h"
+
+namespace quillix {
+
+namespace {
+
+QString WithoutTrailingDelimiters(QString path) {
+    while (path.endsWith(kPathDelimiter))
+        path.chop(1);
+    return path;
+}
+
+std::unique_ptr<TRenFile> RecordOf(const QString& folder, const FolderReader& entry) {
+    const auto status = entry.Status();
+    return std::make_unique<TRenFile>(folder, entry.Name(), entry.IsFolder(),
+                                      status ? status->size : 0);
+}
+
+}  // namespace
+
+TRenFile& TRenFiles::GetFile(int index) const {
+    CheckIndex(index);
+    return *files_[index];
+}
+
+int TRenFiles::AddItem(std::unique_ptr<TRenFile> file) {
+    if (!file)
+        return -1;
+    if (!files_.empty())
+        file->SharePathWith(*files_.back());
+    files_.push_back(std::move(file));
+    totalSize_ += files_.back()->GetSize();
+    return Count() - 1;
+}
+
+TRenFile& TRenFiles::AddFile(const QString& fullPath, void* node) {
+    return GetFile(AddItem(std::make_unique<TRenFile>(fullPath, node)));
+}
+
+void TRenFiles::AddFolder(const QString& folder, const Settings& settings) {
+    const auto addEntries = [&](bool folders) {
+        WalkFolder(folder, {settings.IncludeSubfolders, settings.IncludeHiddenFiles},
+                   [&](const QString& path, const FolderReader& entry) {
+                       if (entry.IsFolder() == folders)
+                           AddItem(RecordOf(path, entry));
+                   });
+    };
+
+    if (settings.AddFoldersAsFiles) {
+        if (!settings.SkipRootFoldersAsFiles && !IsDriveRoot(folder))
+            AddFile(WithoutTrailingDelimiters(folder));
+        if (settings.IncludeSubfolders)
+            addEntries(true);
+    }
+    if (settings.AddFilesFromFolders)
+        addEntries(false);
+}
+
+void TRenFiles::Delete(int index) {
+    totalSize_ -= GetFile(index).GetSize();
+    files_.erase(files_.begin() + index);
+}
+
+std::unique_ptr<TRenFile> TRenFiles::Extract(const TRenFile& file) {
+    const auto place = std::find_if(files_.begin(), files_.end(),
+                                    [&](const auto& listed) { return listed.get() == &file; });
+    if (place == files_.end())
+        return nullptr;
+    std::unique_ptr<TRenFile> extracted = std::move(*place);
+    files_.erase(place);
+    totalSize_ -= extracted->GetSize();
+    return extracted;
+}
+
+void TRenFiles::RemoveIf(const std::function<bool(const TRenFile&)>& shouldGo) {
+    std::erase_if(files_, [&](const auto& file) {
+        if (!shouldGo(*file))
+            return false;
+        totalSize_ -= file->GetSize();
+        return true;
+    });
+}
+
+void TRenFiles::Clear() {
+    files_ = Records();
+    totalSize_ = 0;
+}
+
+void TRenFiles::SortByIndex() {
+    const auto byIndex = [](const auto& a, const auto& b) { return a->OrderIndex < b->OrderIndex; };
+    if (!std::is_sorted(files_.begin(), files_.end(), byIndex))
+        std::stable_sort(files_.begin(), files_.end(), byIndex);
+}
+
+bool TRenFiles::ValidateAll() {
+    bool allValid = true;
+    TargetClaims claims(Count());
+    for (const auto& file : files_) {
+        file->State = FileState::fsNone;
+        const bool valid = file->Marked && file->Validate(file->GetNewName());
+        const bool duplicate = valid ? !claims.Claim(*file) : claims.IsClaimed(*file);
+        if (duplicate)
+            file->State = FileState::fsDuplicateName;
+        if (duplicate || (file->Marked && !valid))
+            allValid = false;
+    }
+    return allValid;
+}
+
+void TRenFiles::ClearValidation() {
+    for (const auto& file : files_)
+        file->State = FileState::fsNone;
+}
+
+bool TRenFiles::ExportToFile(ExportMode mode, Prompter& prompter) const {
+    const auto choice = prompter.ChooseFileToSave(kFileListFilter.toString());
+    const auto list = choice ? FileListFileFor(*choice) : std::nullopt;
+    if (!list)
+        return false;
+    // The dialog has asked about the name that was typed, not about the completed one.
+    if (list->path != choice->path && EntryExists(list->path) &&
+        !prompter.ConfirmOverwrite(SavedFileKind::FileList))
+        return false;
+
+    QByteArray text;
+    for (const auto& file : files_) {
+        AppendFileListLine(text, file->GetFullPath(),
+                           mode == ExportMode::NewNames ? file->GetNewName() : file->OldFullPath(),
+                           list->delimiter);
+    }
+    WriteFileAtomically(list->path, text);
+    return true;
+}
+
+bool TRenFiles::ImportFromFile(Prompter& prompter) {
+    const auto choice = prompter.ChooseFileToOpen(kFileListFilter.toString());
+    const auto list = choice ? FileListFileFor(*choice) : std::nullopt;
+    if (!list)
+        return false;
+
+    TRenFiles imported;
+    ParseFileList(ReadWholeFile(list->path), list->delimiter,
+                  [&](const QString& path, QString newName) {
+                      imported.AddFile(path).SetNewName(std::move(newName));
+                  });
+    *this = std::move(imported);
+    return true;
+}
+
+void TRenFiles::CheckIndex(int index) const {
+    if (index < 0 || index >= Count())
+        throw EListError(QStringLiteral("List index out of bounds (%1)").arg(index));
+}
+
+}  // namespace quillix

@@ -1,0 +1,118 @@
+#include "utilities/FileContent.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "platform/Exception.h"
+#include "platform/WholeFile.h"
+#include "unicode/runtime/UniFileStream.h"
+#include "utilities/TextFile.h"
+
+namespace quillix {
+
+namespace {
+
+constexpr int kReadMode = fmOpenRead | fmShareDenyNone;
+constexpr qsizetype kBufferSize = 16384;
+
+// Opens the file for `work`, and turns the errors of the stream into input/output errors.
+template <typename Work>
+auto WithInputFile(const QString& fileName, Work work) {
+    try {
+        TUniFileStream stream(fileName, kReadMode);
+        return work(stream);
+    } catch (const EStreamError& error) {
+        throw EInOutError(error.Message());
+    }
+}
+
+// Hands each line to `wantsMore` until that returns false.
+template <typename Visitor>
+void ReadLines(const QString& fileName, Visitor wantsMore) {
+    TUniFileStream stream(fileName, kReadMode);
+    TextFile file;
+    file.AssignStream(stream, kBufferSize);
+    file.Reset();
+    while (!file.Eof()) {
+        if (!wantsMore(file.ReadLine()))
+            return;
+    }
+}
+
+qint64 FindInStream(const QByteArray& upperText, TStream& stream) {
+    QByteArray window;
+    qint64 windowOffset = 0;
+    for (QByteArray block; !(block = stream.ReadUpTo(kBufferSize)).isEmpty();) {
+        window += std::move(block).toUpper();
+        if (const qsizetype at = window.indexOf(upperText); at >= 0)
+            return windowOffset + at;
+        // Keep the tail in which an occurrence may have begun.
+        const qsizetype done = std::max<qsizetype>(window.size() - upperText.size() + 1, 0);
+        window.remove(0, done);
+        windowOffset += done;
+    }
+    return -1;
+}
+
+}  // namespace
+
+QByteArray FileReadContent(const QString& fileName) {
+    TUniFileStream stream(fileName, kReadMode);
+    if (stream.Size() > std::numeric_limits<std::int32_t>::max())
+        throw EReadError(QStringLiteral("File is too large: ") + fileName);
+    try {
+        return stream.ReadToEnd();
+    } catch (const EReadError&) {
+        return {};
+    }
+}
+
+void FileWriteContent(const QString& fileName, const QByteArray& content) {
+    WriteFileAtomically(fileName, content);
+}
+
+QByteArray FileReadLine(const QString& fileName, int lineNumber) {
+    QByteArray wanted;
+    qint64 number = 0;
+    ReadLines(fileName, [&](QByteArray line) {
+        if (++number == lineNumber)
+            wanted = std::move(line);
+        return number < lineNumber;
+    });
+    return wanted;
+}
+
+int FileCountLines(const QString& fileName) {
+    int count = 0;
+    ReadLines(fileName,
+              [&](const QByteArray&) { return ++count < std::numeric_limits<int>::max(); });
+    return count;
+}
+
+qint64 FindTextInFile(const QByteArray& text, const QString& fileName) {
+    return WithInputFile(fileName, [&](TStream& stream) {
+        return text.isEmpty() ? -1 : FindInStream(text.toUpper(), stream);
+    });
+}
+
+void ReadFileChunk(const QString& fileName, qint64 offset, qint64 maxLength, QByteArray& bytes) {
+    WithInputFile(fileName, [&](TStream& stream) {
+        stream.SetPosition(offset);
+        if (bytes.size() < maxLength)
+            bytes += stream.ReadUpTo(maxLength - bytes.size());
+        else
+            bytes.truncate(maxLength);
+    });
+}
+
+bool WideDeleteFileForce(const QString& fileName) {
+    // Only the folder's permissions count here; changing the file's would reach its other links.
+    return WideDeleteFile(fileName);
+}
+
+QByteArrayView WithoutByteOrderMark(QByteArrayView bytes) {
+    constexpr QByteArrayView kMark = "\xEF\xBB\xBF";
+    return bytes.startsWith(kMark) ? bytes.sliced(kMark.size()) : bytes;
+}
+
+}  // namespace quillix

@@ -1,0 +1,32 @@
+#pragma once
+
+// Small operations on the bytes of a regular file. One that cannot be opened raises EFOpenError,
+// unless something else is said.
+
+#include <QByteArray>
+#include <QString>
+
+namespace quillix {
+
+// Empty when reading fails. A file of 2 GiB or more raises EReadError.
+QByteArray FileReadContent(const QString& fileName);
+// Raises EFCreateError, and an existing file then stays whole.
+void FileWriteContent(const QString& fileName, const QByteArray& content);
+
+// Lines count from 1 and end at CR LF or LF. A line that is not there is empty.
+QByteArray FileReadLine(const QString& fileName, int lineNumber);
+int FileCountLines(const QString& fileName);
+
+// These two raise EInOutError.
+// The offset of the first occurrence, ignoring ASCII case; -1 when the text is absent or empty.
+qint64 FindTextInFile(const QByteArray& text, const QString& fileName);
+// Appends the bytes from `offset` on, until `bytes` holds `maxLength` or the file ends.
+void ReadFileChunk(const QString& fileName, qint64 offset, qint64 maxLength, QByteArray& bytes);
+
+// Deletes a file or link, read-only or not.
+bool WideDeleteFileForce(const QString& fileName);
+
+// The bytes of a text file without the UTF-8 byte-order mark that may start them.
+QByteArrayView WithoutByteOrderMark(QByteArrayView bytes);
+
+}  // namespace quillix

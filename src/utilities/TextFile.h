@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QByteArray>
+
+#include "platform/Stream.h"
+
+namespace quillix {
+
+// Buffered lines of 8-bit text over a stream, which stays the caller's. Lines are written with
+// CR LF and read with CR LF or LF. Using it in the wrong mode raises EInOutError.
+class TextFile {
+public:
+    static constexpr qsizetype kDefaultBufferSize = 128;
+
+    // Binds it to the stream and leaves it closed.
+    void AssignStream(TStream& stream, qsizetype bufferSize = kDefaultBufferSize);
+
+    // These open it: to read from the start, to write over the start, to write after the end.
+    void Reset();
+    void Rewrite();
+    void Append();
+    // Writes out what is buffered. Text that is still buffered at destruction is dropped.
+    void Close();
+
+    bool Eof();
+    // Without its line break; empty at the end.
+    QByteArray ReadLine();
+
+    void Write(QByteArrayView text);
+    void WriteLine(QByteArrayView text);
+
+private:
+    enum class Mode { Closed, Reading, Writing };
+
+    void Open(Mode mode, SeekOrigin origin);
+    void Require(Mode mode) const;
+    void Flush();
+
+    TStream* stream_ = nullptr;
+    qsizetype bufferSize_ = kDefaultBufferSize;
+    Mode mode_ = Mode::Closed;
+    QByteArray buffer_;
+    qsizetype position_ = 0;  // of the next byte to read
+};
+
+}  // namespace quillix
