@@ -1,0 +1,36 @@
+#include "regex/Subject.h"
+
+namespace quillix::regex {
+
+void Subject::Reset(QStringView text, int from) {
+    const qsizetype nul = text.indexOf(u'\0', from);
+    units_ = text.utf16();
+    end_ = static_cast<int>(nul < 0 ? text.size() : nul);
+}
+
+bool Subject::IsLineStart(int position) const {
+    if (position == 0 || PairStartsAt(position - 2))
+        return true;
+    return !PairStartsAt(position - 1) && IsLineSeparator(At(position - 1));
+}
+
+bool Subject::IsLineEnd(int position) const {
+    if (position == end_ || PairStartsAt(position))
+        return true;
+    return !PairStartsAt(position - 1) && IsLineSeparator(At(position));
+}
+
+bool Subject::IsInsideLine(int position) const {
+    return position < end_ && !PairStartsAt(position) && !IsLineSeparator(At(position));
+}
+
+bool Subject::IsWordBoundary(int position) const {
+    const bool afterWord = position > 0 && IsWordCharacter(At(position - 1));
+    return afterWord != IsWordCharacter(At(position));
+}
+
+bool Subject::PairStartsAt(int position) const {
+    return pair_ && position >= 0 && At(position) == pair_->head && At(position + 1) == pair_->tail;
+}
+
+}  // namespace quillix::regex
