@@ -24,6 +24,8 @@ struct EntryStatus {
     std::uint64_t device = 0;
     std::uint64_t inode = 0;
     std::uint32_t linkCount = 0;
+    uid_t owner = 0;
+    gid_t group = 0;
     std::timespec created{};  // the modification time, where no birth time is kept
     std::timespec accessed{};
     std::timespec modified{};
@@ -41,7 +43,8 @@ QByteArray NativePath(QStringView path);
 std::optional<EntryStatus> StatEntry(const QString& path);
 // What the path leads to.
 std::optional<EntryStatus> StatTarget(const QString& path);
-// The primitive behind both: `name` is relative to the open `folder`; `flags` are AT_ flags.
+std::optional<EntryStatus> StatOpenFile(int file);
+// The primitive behind these: `name` is relative to the open `folder`; `flags` are AT_ flags.
 std::optional<EntryStatus> StatAt(int folder, const char* name, int flags);
 
 // A dangling link exists.

@@ -35,7 +35,7 @@ private:
     };
 
     TMask(const QString& mask, bool typedByUser);
-    static Element ReadSet(const QString& mask, QStringView folded, qsizetype& position);
+    static Element ReadSet(const QString& mask, qsizetype& position);
 
     std::vector<Element> elements_;
     bool ignoresCase_;

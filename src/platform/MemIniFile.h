@@ -9,7 +9,7 @@
 
 namespace quillix {
 
-// An INI file in memory. Names ignore case. Order, comments and every line that nobody writes to
+// An INI file in memory. Names ignore case. Order, comments and every key that nobody writes to
 // are kept, byte for byte. A section that occurs twice is one section; of a repeated key the
 // first holds.
 class TMemIniFile {

@@ -10,6 +10,8 @@
 
 namespace quillix {
 
+inline constexpr QByteArrayView kUtf8ByteOrderMark = "\xEF\xBB\xBF";
+
 // Standard UTF-8, except that a lone surrogate takes three bytes, so that any text comes back.
 QByteArray Narrow(QStringView text);
 

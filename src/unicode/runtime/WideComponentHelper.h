@@ -22,6 +22,8 @@ public:
     }
 
     explicit TWideComponentHelper(QObject& component) : component_(&component) {}
+    // A helper has no owner but its list: this raises EUniInternalError.
+    explicit TWideComponentHelper(QObject* owner);
 
     QObject* Component() const { return component_; }
 
@@ -29,7 +31,7 @@ private:
     static TWideComponentHelper& File(std::unique_ptr<TWideComponentHelper> helper,
                                       WideComponentHelpers& list);
 
-    QObject* component_;
+    QObject* component_ = nullptr;
 };
 
 // Whether the component has a helper, and its index or the one that it would get.

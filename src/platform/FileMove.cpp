@@ -1,0 +1,242 @@
+// Within a file system a move is one renameat2. Across file systems it is three steps: a complete,
+// flushed copy is staged beside the target; the copy is renamed into place; the source is removed.
+// A failing step takes back the ones before it. A kill between the last two leaves both files.
+
+#include "platform/FileMove.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <climits>
+#include <cstdio>
+#include <vector>
+
+#include "platform/FileName.h"
+#include "platform/FileSystem.h"
+#include "platform/StagedEntry.h"
+#include "platform/Stream.h"
+#include "platform/SystemError.h"
+
+namespace quillix {
+namespace {
+
+constexpr std::size_t kCopyBlockSize = 1 << 20;
+
+std::error_code ResultOf(int systemCall) {
+    return systemCall == 0 ? std::error_code() : LastError();
+}
+
+std::error_code Rename(const char* from, const char* to, unsigned flags) {
+    return ResultOf(renameat2(AT_FDCWD, from, AT_FDCWD, to, flags));
+}
+
+bool IsUnsupported(std::error_code error) {
+    return error == std::errc::invalid_argument || error == std::errc::function_not_supported ||
+           error == std::errc::operation_not_supported;
+}
+
+// For file systems without RENAME_NOREPLACE. Both ways take the name with a call that fails when
+// it is in use: a second link or, where there are none, an empty placeholder.
+std::error_code RenameByClaiming(const char* from, const char* to) {
+    const auto source = StatAt(AT_FDCWD, from, AT_SYMLINK_NOFOLLOW);
+    if (!source)
+        return LastError();
+    const bool isFolder = source->kind == EntryKind::Folder;
+
+    std::error_code error;
+    if (!isFolder && linkat(AT_FDCWD, from, AT_FDCWD, to, 0) == 0) {
+        error = ResultOf(unlink(from));
+        // Had the source vanished meanwhile, the new link would be the last one.
+        if (error == std::errc::no_such_file_or_directory)
+            return {};
+    } else if (isFolder ? mkdir(to, S_IRWXU) == 0
+                        : FileDescriptor(open(to, O_CREAT | O_EXCL | O_CLOEXEC, 0)).Get() >= 0) {
+        error = ResultOf(rename(from, to));
+    } else {
+        return LastError();
+    }
+    if (error)
+        unlinkat(AT_FDCWD, to, isFolder ? AT_REMOVEDIR : 0);
+    return error;
+}
+
+std::error_code RenameWithoutReplacing(const char* from, const char* to) {
+    const std::error_code error = Rename(from, to, RENAME_NOREPLACE);
+    return IsUnsupported(error) ? RenameByClaiming(from, to) : error;
+}
+
+// A file system that ignores case takes a change of case for no change, so go by a third name.
+std::error_code Respell(const QString& from, const QString& to) {
+    const QByteArray source = NativePath(from);
+    const QByteArray target = NativePath(to);
+    const QByteArray oldName = source.sliced(source.lastIndexOf('/') + 1);
+    const QByteArray newName = target.sliced(target.lastIndexOf('/') + 1);
+    if (oldName == newName ||
+        DecodeFileName(oldName).compare(DecodeFileName(newName), Qt::CaseInsensitive) != 0)
+        return {};
+
+    const QByteArray detour = source + ".quillix";
+    if (const auto error = RenameWithoutReplacing(source, detour))
+        return error;
+    const std::error_code error = RenameWithoutReplacing(detour, target);
+    if (error)
+        RenameWithoutReplacing(detour, source);
+    return error;
+}
+
+std::error_code CopyContent(int from, int to) {
+    std::vector<char> block(kCopyBlockSize);
+    for (;;) {
+        const ssize_t count = read(from, block.data(), block.size());
+        if (count == 0)
+            return {};
+        if (count < 0 ? errno != EINTR : !WriteAll(to, {block.data(), count}))
+            return LastError();
+    }
+}
+
+bool IsUnchanged(const EntryStatus& before, const std::optional<EntryStatus>& now) {
+    return now && now->IsSameFile(before) && now->size == before.size &&
+           now->modified.tv_sec == before.modified.tv_sec &&
+           now->modified.tv_nsec == before.modified.tv_nsec;
+}
+
+// Owner, mode and times are set as far as the file system keeps them and this user may.
+std::error_code StageFile(const QString& from, const EntryStatus& status, StagedEntry& copy) {
+    const FileDescriptor source = OpenRegularFile(from, O_RDONLY);
+    if (!source)
+        return LastError();
+    if (const auto error = copy.CreateFile(S_IRUSR | S_IWUSR))
+        return error;
+    if (const auto error = CopyContent(source.Get(), copy.File()))
+        return error;
+
+    const bool keptOwner = fchown(copy.File(), status.owner, status.group) == 0;
+    fchmod(copy.File(), keptOwner ? status.permissions : status.permissions & ~(S_ISUID | S_ISGID));
+    const std::timespec times[] = {status.accessed, status.modified};
+    futimens(copy.File(), times);
+    return copy.FinishFile();
+}
+
+std::error_code StageLink(const QString& from, const EntryStatus& status, StagedEntry& copy) {
+    char target[PATH_MAX + 1] = {};
+    if (readlink(NativePath(from), target, PATH_MAX) < 0)
+        return LastError();
+    if (const auto error = copy.CreateLink(target))
+        return error;
+    const std::timespec times[] = {status.accessed, status.modified};
+    utimensat(AT_FDCWD, copy.Path(), times, AT_SYMLINK_NOFOLLOW);
+    return {};
+}
+
+std::error_code StageCopy(const QString& from, StagedEntry& copy) {
+    const auto source = StatEntry(from);
+    if (!source)
+        return LastError();
+    if (source->kind != EntryKind::File && source->kind != EntryKind::Link)
+        return make_error_code(std::errc::cross_device_link);
+    // Spares a long copy that could only be taken back.
+    if (faccessat(AT_FDCWD, NativePath(FolderOf(from)), W_OK, AT_EACCESS) != 0)
+        return LastError();
+
+    const auto stage = source->kind == EntryKind::File ? StageFile : StageLink;
+    if (const auto error = stage(from, *source, copy))
+        return error;
+    // Whatever another program wrote meanwhile would go with the source.
+    if (!IsUnchanged(*source, StatEntry(from)))
+        return make_error_code(std::errc::device_or_resource_busy);
+    return {};
+}
+
+std::error_code RemoveSource(const QString& from, const StagedEntry& copy) {
+    copy.FlushFolder();
+    // If the source is gone already, the copy is all that is left and must stay.
+    return unlink(NativePath(from)) == 0 || errno == ENOENT ? std::error_code() : LastError();
+}
+
+std::error_code MoveAcross(const QString& from, const QString& to) {
+    if (EntryExists(to))
+        return make_error_code(std::errc::file_exists);
+    StagedEntry copy(FolderOf(to));
+    const QByteArray target = NativePath(to);
+    if (const auto error = StageCopy(from, copy))
+        return error;
+    if (const auto error = RenameWithoutReplacing(copy.Path(), target))
+        return error;
+    const std::error_code error = RemoveSource(from, copy);
+    if (error)
+        unlink(target);
+    return error;
+}
+
+std::error_code ReplaceAcross(const QString& from, const QString& to) {
+    StagedEntry copy(FolderOf(to));
+    const QByteArray target = NativePath(to);
+    if (const auto error = StageCopy(from, copy))
+        return error;
+
+    // An exchange keeps the old target under the staging name until the source is gone.
+    std::error_code error = Rename(copy.Path(), target, RENAME_EXCHANGE);
+    const bool exchanged = !error;
+    if (IsUnsupported(error))
+        error = ResultOf(rename(copy.Path(), target));
+    if (!error)
+        error = RemoveSource(from, copy);
+    if (error && exchanged)
+        Rename(copy.Path(), target, RENAME_EXCHANGE);
+    return error;
+}
+
+}  // namespace
+
+std::error_code MoveEntry(const QString& from, const QString& to) {
+    const auto source = EncodeFileName(from);
+    const auto target = EncodeFileName(to);
+    if (!source || !target)
+        return make_error_code(std::errc::illegal_byte_sequence);
+
+    const std::error_code error = RenameWithoutReplacing(source->constData(), target->constData());
+    if (!error)
+        return error;
+    const bool crosses = error == std::errc::cross_device_link;
+    if ((crosses || error == std::errc::file_exists) && IsSameEntry(from, to))
+        return Respell(from, to);
+    return crosses ? MoveAcross(from, to) : error;
+}
+
+std::error_code ReplaceEntry(const QString& from, const QString& to) {
+    if (const auto error = MoveEntry(from, to); error != std::errc::file_exists)
+        return error;
+    const auto source = StatEntry(from);
+    const auto target = source ? StatEntry(to) : std::nullopt;
+    if (!target)
+        return LastError();
+    if (target->kind == EntryKind::Folder)
+        return make_error_code(std::errc::is_a_directory);
+    // A link that took the place of its own target would destroy the content and point at itself.
+    if (source->kind == EntryKind::Link) {
+        if (const auto content = StatTarget(from); content && content->IsSameFile(*target))
+            return make_error_code(std::errc::too_many_symbolic_link_levels);
+    }
+    // For two links to one file the kernel does nothing and reports success. Dropping the source is
+    // safe only when the target is certain to be a second link.
+    if (source->IsSameFile(*target)) {
+        return source->linkCount > 1 ? ResultOf(unlink(NativePath(from)))
+                                     : make_error_code(std::errc::file_exists);
+    }
+    const std::error_code error = ResultOf(rename(NativePath(from), NativePath(to)));
+    return error == std::errc::cross_device_link ? ReplaceAcross(from, to) : error;
+}
+
+std::error_code CopyRegularFile(const QString& from, const QString& to, IfExists ifExists) {
+    const auto source = StatTarget(from);
+    if (!source)
+        return LastError();
+    StagedEntry copy(FolderOf(to));
+    if (const auto error = StageFile(from, *source, copy))
+        return error;
+    return ifExists == IfExists::Fail ? RenameWithoutReplacing(copy.Path(), NativePath(to))
+                                      : ResultOf(rename(copy.Path(), NativePath(to)));
+}
+
+}  // namespace quillix
