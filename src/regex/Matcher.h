@@ -13,7 +13,7 @@
 
 namespace quillix::regex {
 
-// The work allowed for all the matches in one subject: some tens of milliseconds.
+// The work allowed for all the matches in one subject: a tenth of a second or less.
 inline constexpr std::int64_t kStepLimit = 10'000'000;
 // Most searches end within this much work, and so never pay for remembering their states.
 inline constexpr std::int64_t kStepsBeforeRemembering = 2'000;

@@ -5,6 +5,7 @@
 #include "engine/rules/RuleDelete.h"
 #include "engine/rules/RuleExtension.h"
 #include "engine/rules/RuleInsert.h"
+#include "engine/rules/RuleRegEx.h"
 #include "engine/rules/RuleRemove.h"
 #include "engine/rules/RuleReplace.h"
 #include "engine/rules/RuleSerialize.h"
@@ -29,6 +30,7 @@ void RuleRegistry::RegisterRules(Prompter&) {
     prototypes_.push_back(std::make_unique<TRuleSerialize>(random_));
     prototypes_.push_back(std::make_unique<TRuleCleanUp>());
     prototypes_.push_back(std::make_unique<TRuleTranslit>());
+    prototypes_.push_back(std::make_unique<TRuleRegEx>());
     prototypes_.push_back(std::make_unique<TRuleUserInput>());
 }
 
