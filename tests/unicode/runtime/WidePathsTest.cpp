@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include "support/Raises.h"
+#include "support/Sandbox.h"
+#include "unicode/runtime/UniErrors.h"
+#include "unicode/runtime/UniFileStream.h"
+#include "unicode/runtime/WideFind.h"
+#include "unicode/runtime/WidePaths.h"
+
+namespace quillix {
+namespace {
+
+using enum PathSyntax;
+using test::MessageOf;
+using test::TempFolder;
+
+TEST(WidePaths, SplitsInBothSyntaxes) {
+    const struct {
+        PathSyntax syntax;
+        QString path, drive, dir, name, extension;
+    } cases[] = {
+        {Windows, R"(C:\dir.old\file)", "C:", R"(C:\dir.old)", "file", ""},
+        {Windows, R"(C:\file.tar.gz)", "C:", R"(C:\)", "file.tar.gz", ".gz"},
+        {Windows, "C:a/b.", "C:", "C:", "a/b.", "."},
+        {Windows, R"(\.htaccess)", "", R"(\)", ".htaccess", ".htaccess"},
+        {Windows, R"(\\server\share\dir)", R"(\\server\share)", R"(\\server\share)", "dir", ""},
+        {Windows, R"(\\server)", R"(\\server)", R"(\\)", "server", ""},
+        {Host, "/dir.old/file", "", "/dir.old", "file", ""},
+        {Host, "/.htaccess", "", "/", ".htaccess", ".htaccess"},
+        {Host, R"(C:\a.b\c)", "", "", R"(C:\a.b\c)", R"(.b\c)"},
+        {Host, "a:/b/", "", "a:/b", "", ""},
+        {Host, "", "", "", "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        EXPECT_EQ(WideExtractFileDrive(c.path, c.syntax), c.drive);
+        EXPECT_EQ(WideExtractFileDir(c.path, c.syntax), c.dir);
+        EXPECT_EQ(WideExtractFileName(c.path, c.syntax), c.name);
+        EXPECT_EQ(WideExtractFileExt(c.path, c.syntax), c.extension);
+        EXPECT_EQ(WideExtractFilePath(c.path, c.syntax) + c.name, c.path);
+        EXPECT_EQ(WideChangeFileExt(c.path, ".x", c.syntax),
+                  c.path.chopped(c.extension.size()) + ".x");
+    }
+    EXPECT_EQ(WideIncludeTrailingBackslash(""), "/");
+    EXPECT_EQ(WideExcludeTrailingBackslash(R"(C:\\)", Windows), R"(C:\)");
+}
+
+TEST(WidePaths, MakesRelativePaths) {
+    EXPECT_EQ(WideExtractRelativePath(R"(c:\A\b\x)", R"(C:\a\c\d\y)", Windows), R"(..\c\d\y)");
+    EXPECT_EQ(WideExtractRelativePath(R"(C:\a\x)", R"(D:\a\y)", Windows), R"(D:\a\y)");
+    EXPECT_EQ(WideExtractRelativePath("/A/b/x", "/a/y"), "../../a/y");
+    EXPECT_EQ(WideExtractRelativePath("/a/x", "/a/y"), "y");
+    EXPECT_EQ(WideExtractRelativePath("/a/b/x", "/a/y"), "../y");
+}
+
+class WideFileSystem : public testing::Test {
+protected:
+    WideFileSystem() { WideSetCurrentDir(folder_.Path()); }
+    ~WideFileSystem() override { WideSetCurrentDir(previous_); }
+
+    const QString previous_ = CurrentFolder();
+    const TempFolder folder_;
+};
+
+TEST_F(WideFileSystem, ExpandsToTheEntryThatTheKernelWouldReach) {
+    folder_.MakeLink("link", folder_.MakeFolder("real/deep"));
+    const QString longName = QString("abcdefghi/").repeated(40);
+    EXPECT_EQ(WideExpandFileName("./a//b/../" + longName), CurrentFolder() + "/a/" + longName);
+    EXPECT_EQ(WideExpandFileName("link/x"), CurrentFolder() + "/link/x");
+    EXPECT_EQ(WideExpandFileName("link/../x"), CurrentFolder() + "/real/x");
+    EXPECT_EQ(WideExpandFileName("/../.."), "/");
+}
+
+TEST_F(WideFileSystem, ForcesFoldersAndTellsWhenItCannot) {
+    folder_.Write("file");
+    folder_.MakeLink("link", "a");
+    for (const QString path : {"a", "bc/d/", "link/e", "a"})
+        EXPECT_TRUE(WideForceDirectories(path));
+    for (const QString& path : {QString("file"), QString("file/x"), "new/" + QString("💩").first(1)})
+        EXPECT_FALSE(WideForceDirectories(path));
+    EXPECT_EQ(folder_.Entries(), (QStringList{"a/", "a/e/", "bc/", "bc/d/", "file", "link"}));
+    EXPECT_EQ(MessageOf<EUniGeneralError>([] { WideForceDirectories(""); }),
+              "Unable to create directory");
+}
+
+QStringList Found(const QString& pattern, int attributes) {
+    QStringList names;
+    TSearchRecW found;
+    for (int code = WideFindFirst(pattern, attributes, found); code == 0;
+         code = WideFindNext(found))
+        names += found.Name;
+    names.sort();
+    return names;
+}
+
+TEST_F(WideFileSystem, OnlySearchesTakeWildcards) {
+    for (const char* name : {"a.txt", "[a].txt", "plain", ".hidden", "sub/b.txt"})
+        folder_.Write(name);
+    folder_.MakeLink("dangling", "nowhere");
+
+    EXPECT_EQ(Found("*.*", 0), (QStringList{"[a].txt", "a.txt", "dangling", "plain"}));
+    EXPECT_EQ(Found("*d*", faHidden), (QStringList{".hidden", "dangling"}));
+    EXPECT_EQ(Found("[a].*", faAnyFile), QStringList{"[a].txt"});
+    EXPECT_EQ(Found("sub", faDirectory), QStringList{"sub"});
+    EXPECT_EQ(Found("s*/b.txt", faAnyFile), QStringList());
+    EXPECT_TRUE(WideMatchingFileExists("sub/?.txt"));
+    EXPECT_FALSE(WideFileExists("sub/?.txt"));
+    EXPECT_TRUE(WideFileExists("dangling"));
+    EXPECT_EQ(WideFileSearch("b.txt", ";;none;sub;"), "sub/b.txt");
+}
+
+TEST_F(WideFileSystem, ReportsAttributesTimesAndFailures) {
+    const QString path = folder_.Write("a", "12345");
+    const std::timespec times[] = {{0, 0}, {946'782'246, 0}};  // 2000-01-02 03:04:06
+    ASSERT_EQ(utimensat(0, path.toUtf8(), times, 0), 0);
+    EXPECT_TRUE(WideFileSetReadOnly("a", true));
+
+    TSearchRecW found;
+    ASSERT_EQ(WideFindFirst("?", 0, found), 0);
+    EXPECT_EQ(found.Size, 5);
+    EXPECT_EQ(found.Attr, faReadOnly | faArchive);
+    EXPECT_EQ(found.Time, 0x2822'1883);
+    EXPECT_EQ(WideFindNext(found), kErrorNoMoreFiles);
+    EXPECT_EQ(WideFindFirst("none/*", 0, found), ENOENT);
+
+    EXPECT_TRUE(Uni_CopyFileW("a", "b", true));
+    EXPECT_FALSE(Uni_CopyFileW("a", "b", true));
+    EXPECT_TRUE(WideFileSetReadOnly("b", false));
+    EXPECT_FALSE(WideFileIsReadOnly("b"));
+    EXPECT_TRUE(WideFileIsReadOnly("missing"));
+    EXPECT_EQ(MessageOf<EFOpenError>([] { TUniFileStream("missing", fmOpenRead); }),
+              "Cannot open file \"" + CurrentFolder() + "/missing\". No such file or directory");
+    EXPECT_EQ(WideSysErrorMessage(9999), "Unspecified error (9999) from system.");
+
+    const test::FileSizeLimit fullDisk(2);
+    EXPECT_THROW(TUniFileStream("b", fmCreate).Write("abc"), EWriteError);
+}
+
+}  // namespace
+}  // namespace quillix
