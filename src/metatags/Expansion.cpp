@@ -1,0 +1,51 @@
+#include "metatags/Expansion.h"
+
+#include <utility>
+
+#include <QVarLengthArray>
+
+namespace quillix {
+
+bool FindNextMetaTag(QString& text, qsizetype& position, MetaTag& id) {
+    qsizetype opening = text.indexOf(MetaTagDelimiter, position - 1);
+    while (opening >= 0) {
+        const qsizetype closing = text.indexOf(MetaTagDelimiter, opening + 1);
+        if (closing < 0)
+            break;
+        const qsizetype length = closing - opening + 1;
+        id = MetaTagIDByName(QStringView(text).sliced(opening, length));
+        if (id != MetaTag::None) {
+            text.remove(opening, length);
+            position = opening + 1;
+            return true;
+        }
+        opening = closing;
+    }
+    return false;
+}
+
+void ReplaceMetaTags(QString& newName, FileMetaTags& file) {
+    if (!newName.contains(MetaTagDelimiter))
+        return;
+
+    struct Gap {
+        qsizetype position = 1;
+        MetaTag id = MetaTag::None;
+    };
+    QVarLengthArray<Gap> gaps;
+    QString text = newName;
+    for (Gap gap; FindNextMetaTag(text, gap.position, gap.id);) {
+        gaps.append(gap);
+        file.Expect(gap.id);
+    }
+
+    qsizetype inserted = 0;
+    for (const Gap& gap : gaps) {
+        const QString value = file.GetMetaTagValue(gap.id);
+        text.insert(gap.position - 1 + inserted, value);
+        inserted += value.size();
+    }
+    newName = std::move(text);
+}
+
+}  // namespace quillix
