@@ -1,0 +1,121 @@
+#pragma once
+
+// Turns a C++ function or lambda into a routine that scripts can call. Its own parameter list says
+// how the arguments are read:
+//
+//   bool, any integer, any real      the script's number or Boolean; integers are cut to size
+//   char; QChar, char16_t            Char; WideChar
+//   QByteArray, QByteArrayView       string
+//   QString, QStringView             WideString
+//   QStringList                      an array of WideString
+//   Variant, std::vector<Variant>    Variant, an array of Variant
+//   InterfacePtr                     an interface
+//
+// A parameter by value or const reference takes a value or const parameter, and one by plain
+// reference a var or out parameter. The routine works on copies; they are stored in the script's
+// variables, from left to right and the result last, when it has returned without an exception.
+
+#include <concepts>
+#include <cstddef>
+#include <functional>
+#include <tuple>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include "script/runtime/HostCall.h"
+#include "script/runtime/values/Access.h"
+
+namespace quillix::script {
+namespace binding {
+
+void Read(const Value& value, bool& truth);
+void Read(const Value& value, QChar& unit);
+void Read(const Value& value, QByteArray& text);
+void Read(const Value& value, QString& text);
+void Read(const Value& value, QStringList& texts);
+void Read(const Value& value, Variant& variant);
+void Read(const Value& value, std::vector<Variant>& variants);
+void Read(const Value& value, InterfacePtr& object);
+
+template <std::integral Integer>
+void Read(const Value& value, Integer& number) {
+    number = static_cast<Integer>(GetInt64(value));
+}
+
+template <std::floating_point Real>
+void Read(const Value& value, Real& number) {
+    number = static_cast<Real>(GetReal(value));
+}
+
+void Write(Value& value, QChar unit);
+void Write(Value& value, const QByteArray& text);
+void Write(Value& value, const QString& text);
+void Write(Value& value, const QStringList& texts);
+void Write(Value& value, const Variant& variant);
+void Write(Value& value, const InterfacePtr& object);
+
+template <std::integral Integer>
+void Write(Value& value, Integer number) {
+    SetInt64(value, static_cast<std::int64_t>(number));
+}
+
+template <std::floating_point Real>
+void Write(Value& value, Real number) {
+    SetReal(value, number);
+}
+
+// What holds an argument during the call. A view needs a text to look at.
+template <typename Parameter, typename Bare = std::remove_cvref_t<Parameter>>
+using Holder =
+    std::conditional_t<std::same_as<Bare, QStringView>, QString,
+                       std::conditional_t<std::same_as<Bare, QByteArrayView>, QByteArray, Bare>>;
+
+template <typename Parameter>
+constexpr bool kIsVar =
+    std::is_lvalue_reference_v<Parameter> && !std::is_const_v<std::remove_reference_t<Parameter>>;
+
+template <typename Parameter>
+void WriteBack(HostCall& call, std::size_t item, const Holder<Parameter>& argument) {
+    if constexpr (kIsVar<Parameter>) {
+        Write(call[item], argument);
+    }
+}
+
+template <typename Result, typename... Parameters, std::size_t... I>
+void Invoke(const std::function<Result(Parameters...)>& routine, [[maybe_unused]] HostCall& call,
+            std::index_sequence<I...>) {
+    [[maybe_unused]] constexpr std::size_t kFirst = std::is_void_v<Result> ? 0 : 1;
+    [[maybe_unused]] std::tuple<Holder<Parameters>...> arguments;
+    (Read(call[kFirst + I], std::get<I>(arguments)), ...);
+    if constexpr (std::is_void_v<Result>) {
+        routine(std::get<I>(arguments)...);
+        (WriteBack<Parameters>(call, kFirst + I, std::get<I>(arguments)), ...);
+    } else {
+        const auto result = routine(std::get<I>(arguments)...);
+        (WriteBack<Parameters>(call, kFirst + I, std::get<I>(arguments)), ...);
+        Write(call[0], result);
+    }
+}
+
+template <typename Result, typename... Parameters>
+HostRoutine Bind(std::function<Result(Parameters...)> routine) {
+    const char signature[] = {!std::is_void_v<Result>, kIsVar<Parameters>...};
+    return {[routine = std::move(routine)](HostCall& call) {
+                Invoke(routine, call, std::index_sequence_for<Parameters...>());
+            },
+            QByteArray(signature, sizeof signature)};
+}
+
+}  // namespace binding
+
+template <typename Callable>
+HostRoutine BindHostRoutine(Callable routine) {
+    return binding::Bind(std::function(std::move(routine)));
+}
+
+}  // namespace quillix::script

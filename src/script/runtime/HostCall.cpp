@@ -1,0 +1,18 @@
+#include "script/runtime/HostCall.h"
+
+#include "script/runtime/machine/Interpreter.h"
+
+namespace quillix::script {
+
+HostCall::HostCall(Interpreter& machine) : machine_(machine), count_(machine.Stack().Count()) {}
+
+Value& HostCall::operator[](std::size_t item) const {
+    Value* value = item < count_ ? &machine_.Stack()[count_ - 1 - item] : nullptr;
+    if (value && value->Base() == BaseType::Pointer) {
+        value = value->Target();
+    }
+    RequireCallable(value != nullptr);
+    return *value;
+}
+
+}  // namespace quillix::script

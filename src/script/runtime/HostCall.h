@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+
+#include <QByteArray>
+
+#include "script/runtime/values/Value.h"
+
+namespace quillix::script {
+
+class Interpreter;
+
+// One call of an external procedure: the view from the top of the script's stack.
+class HostCall {
+public:
+    explicit HostCall(Interpreter& machine);
+
+    // Item 0 is the result of a function, and the parameters follow in their declared order; in a
+    // procedure they start at 0. A var parameter gives its variable. Raises "Could not call proc"
+    // where there is none. The reference holds until script code runs again.
+    Value& operator[](std::size_t item) const;
+
+    Interpreter& Machine() const { return machine_; }
+
+private:
+    Interpreter& machine_;
+    std::size_t count_;
+};
+
+// Serves the calls of an external procedure. It fails by throwing.
+using HostHandler = std::function<void(HostCall&)>;
+
+struct HostRoutine {
+    HostHandler handler;
+    // When not empty, an import that is declared with another signature does not bind.
+    QByteArray signature;
+};
+
+}  // namespace quillix::script

@@ -1,0 +1,24 @@
+#pragma once
+
+// What a script may use up. Going beyond a limit is an error that the script can catch.
+
+#include <cstddef>
+
+#include <QtGlobal>
+
+namespace quillix::script {
+
+// "Out Of Memory": variables, stack items, fields and elements alive at one time, together.
+inline constexpr std::size_t kMaxLiveValues = std::size_t{1} << 23;
+// "Out Of Memory": bytes of a string, UTF-16 units of a WideString.
+inline constexpr qsizetype kMaxTextLength = qsizetype{1} << 28;
+// "Out Of Memory": Variant arrays inside each other.
+inline constexpr int kMaxVariantDepth = 64;
+
+// "Out Of Stack Range": procedure calls under way, and open try statements.
+inline constexpr std::size_t kMaxCallDepth = 20'000;
+inline constexpr std::size_t kMaxTryDepth = 100'000;
+// "Out Of Stack Range": calls from native code back into the script. Each takes machine stack.
+inline constexpr int kMaxNestedRuns = 64;
+
+}  // namespace quillix::script

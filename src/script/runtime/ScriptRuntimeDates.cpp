@@ -1,0 +1,71 @@
+#include "script/runtime/ScriptRuntimeDates.h"
+
+#include <cstdint>
+#include <optional>
+
+#include "platform/DateTime.h"
+#include "script/runtime/ScriptExec.h"
+#include "script/runtime/values/Arithmetic.h"
+
+namespace quillix::script {
+namespace {
+
+bool Store(std::optional<TDateTime> encoded, TDateTime& variable) {
+    variable = encoded.value_or(variable);
+    return encoded.has_value();
+}
+
+bool TryEncodeDateInto(int year, int month, int day, TDateTime& date) {
+    return Store(TryEncodeDate(year, month, day), date);
+}
+
+bool TryEncodeTimeInto(int hour, int minute, int second, int millisecond, TDateTime& time) {
+    return Store(TryEncodeTime(hour, minute, second, millisecond), time);
+}
+
+void DecodeDateInto(TDateTime value, int& year, int& month, int& day) {
+    const DateParts parts = DecodeDate(value);
+    year = parts.year;
+    month = parts.month;
+    day = parts.day;
+}
+
+void DecodeTimeInto(TDateTime value, int& hour, int& minute, int& second, int& millisecond) {
+    const TimeParts parts = DecodeTime(value);
+    hour = parts.hour;
+    minute = parts.minute;
+    second = parts.second;
+    millisecond = parts.millisecond;
+}
+
+std::int64_t DateTimeToUnix(long double value) {
+    return RoundToInt64((value - kUnixEpoch) * kSecondsPerDay);
+}
+
+long double UnixToDateTime(std::int64_t seconds) {
+    return static_cast<long double>(seconds) / kSecondsPerDay + kUnixEpoch;
+}
+
+}  // namespace
+
+void RegisterDateTimeRuntime(TScriptExec& exec) {
+    exec.RegisterHostFunction("EncodeDate", EncodeDate);
+    exec.RegisterHostFunction("EncodeTime", EncodeTime);
+    exec.RegisterHostFunction("TryEncodeDate", TryEncodeDateInto);
+    exec.RegisterHostFunction("TryEncodeTime", TryEncodeTimeInto);
+    exec.RegisterHostFunction("DecodeDate", DecodeDateInto);
+    exec.RegisterHostFunction("DecodeTime", DecodeTimeInto);
+    exec.RegisterHostFunction("DayOfWeek", DayOfWeek);
+    exec.RegisterHostFunction("Date", Date);
+    exec.RegisterHostFunction("Time", Time);
+    exec.RegisterHostFunction("Now", Now);
+    exec.RegisterHostFunction("DateTimeToUnix", DateTimeToUnix);
+    exec.RegisterHostFunction("UnixToDateTime", UnixToDateTime);
+    exec.RegisterHostFunction("DateToStr", [](TDateTime value) { return DateToStr(value); });
+    exec.RegisterHostFunction("StrToDate", [](const QString& text) { return StrToDate(text); });
+    exec.RegisterHostFunction("FormatDateTime", [](const QString& pattern, TDateTime value) {
+        return FormatDateTime(pattern, value);
+    });
+}
+
+}  // namespace quillix::script

@@ -1,0 +1,143 @@
+// Positions are 1-based. They count bytes in a string and UTF-16 units in a WideString.
+
+#include <algorithm>
+#include <cstdint>
+
+#include "script/common/ScriptUtils.h"
+#include "script/runtime/ScriptExec.h"
+#include "script/runtime/library/Builtins.h"
+#include "script/runtime/values/Arithmetic.h"
+#include "unicode/runtime/WideStrings.h"
+
+namespace quillix::script {
+namespace {
+
+template <typename Text>
+qsizetype Length(const Text& text) {
+    return text.size();
+}
+
+template <typename Text>
+qsizetype Pos(const Text& part, const Text& text) {
+    return part.isEmpty() ? 0 : text.indexOf(part) + 1;
+}
+
+template <typename Text>
+Text Copy(const Text& text, std::int32_t from, std::int32_t count) {
+    return text.mid(std::max(from, 1) - 1, std::max(count, 0));
+}
+
+QByteArray Replicate(char character, qsizetype count) {
+    RequireTextLength(count);
+    return QByteArray(std::max<qsizetype>(count, 0), character);
+}
+
+QByteArray PadLeft(const QByteArray& text, std::int32_t width, char filler) {
+    RequireTextLength(width);
+    return text.rightJustified(width, filler);
+}
+
+QByteArray PadRight(const QByteArray& text, std::int32_t width) {
+    RequireTextLength(width);
+    return text.leftJustified(width, ' ');
+}
+
+QByteArray TrimBlanks(const QByteArray& text) {
+    qsizetype first = 0;
+    qsizetype end = text.size();
+    while (first < end && text[first] == ' ') {
+        ++first;
+    }
+    while (first < end && text[end - 1] == ' ') {
+        --end;
+    }
+    return text.sliced(first, end - first);
+}
+
+// The routines below change a variable in place, so that a loop over a long text stays linear.
+QByteArray& StringVariable(Value& value) {
+    RequireCallable(value.Base() == BaseType::String);
+    return value.As<QByteArray>();
+}
+
+qsizetype CharacterIndex(const QByteArray& text, const Value& position) {
+    const std::int64_t number = GetInt64(position);
+    if (number < 1 || number > text.size()) {
+        RaiseError(ErrorCode::CustomError, "Out of string range");
+    }
+    return number - 1;
+}
+
+void StrGet(HostCall& call) {
+    const QByteArray& text = StringVariable(call[1]);
+    SetInt(call[0], static_cast<unsigned char>(text.at(CharacterIndex(text, call[2]))));
+}
+
+void StrSet(HostCall& call) {
+    QByteArray& text = StringVariable(call[2]);
+    const qsizetype index = CharacterIndex(text, call[1]);
+    text[index] = static_cast<char>(GetUInt(call[0]));
+}
+
+void Delete(HostCall& call) {
+    QByteArray& text = StringVariable(call[0]);
+    const qsizetype from = GetInt(call[1]);
+    const qsizetype count = GetInt(call[2]);
+    if (from >= 1 && count > 0) {
+        text.remove(from - 1, count);
+    }
+}
+
+void Insert(HostCall& call) {
+    const QByteArray part = ValueToAnsiString(call[0]);
+    QByteArray& text = StringVariable(call[1]);
+    RequireTextLength(text.size() + part.size());
+    text.insert(std::clamp<qsizetype>(GetInt(call[2]), 1, text.size() + 1) - 1, part);
+}
+
+void SetLength(HostCall& call) {
+    QByteArray& text = StringVariable(call[0]);
+    const qsizetype length = GetInt(call[1]);
+    if (length < 0) {
+        RaiseError(ErrorCode::OutOfRange);
+    }
+    RequireTextLength(length);
+    text.truncate(length);
+    text.append(length - text.size(), '\0');
+}
+
+}  // namespace
+
+void RegisterTextBuiltins(TScriptExec& exec) {
+    exec.RegisterHostFunction("Length", Length<QByteArray>);
+    exec.RegisterHostFunction("Pos", Pos<QByteArray>);
+    exec.RegisterHostFunction("Copy", Copy<QByteArray>);
+    exec.RegisterHostFunction(kWideLengthProc, Length<QString>);
+    exec.RegisterHostFunction(kWidePosProc, Pos<QString>);
+    exec.RegisterHostFunction(kWideCopyProc, Copy<QString>);
+
+    exec.AddHostFunction("StrGet", {StrGet});
+    exec.AddHostFunction("StrGet2", {StrGet});
+    exec.AddHostFunction("StrSet", {StrSet});
+    exec.AddHostFunction("Delete", {Delete});
+    exec.AddHostFunction("Insert", {Insert});
+    exec.AddHostFunction("SetLength", {SetLength});
+
+    exec.RegisterHostFunction("Uppercase", FastUppercase);
+    exec.RegisterHostFunction("Lowercase", FastLowercase);
+    exec.RegisterHostFunction("AnsiUppercase", Uni_WideUpperCase);
+    exec.RegisterHostFunction("AnsiLowercase", Uni_WideLowerCase);
+    exec.RegisterHostFunction("Trim", TrimBlanks);
+
+    exec.RegisterHostFunction("Replicate", Replicate);
+    exec.RegisterHostFunction("StringOfChar", Replicate);
+    exec.RegisterHostFunction("PadR", PadRight);
+    exec.RegisterHostFunction("PadL", [](const QByteArray& text, std::int32_t width) {
+        return PadLeft(text, width, ' ');
+    });
+    exec.RegisterHostFunction("PadZ", [](const QByteArray& text, std::int32_t width) {
+        return PadLeft(text, width, '0');
+    });
+}
+
+}  // namespace quillix::script

@@ -1,0 +1,104 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "script/runtime/ScriptError.h"
+#include "script/runtime/ScriptStatus.h"
+#include "script/runtime/machine/Operands.h"
+#include "script/runtime/machine/TryFrame.h"
+#include "script/runtime/program/Program.h"
+
+namespace quillix::script {
+
+class Callbacks;
+
+// What the interpreter tells its host during a run. Either may be empty.
+struct RunHooks {
+    std::function<void()> beforeInstruction;
+    std::function<void(const ScriptError&)> onError;
+};
+
+// Runs one loaded program: calls, jumps and try statements.
+class Interpreter {
+public:
+    explicit Interpreter(std::unique_ptr<Program> program);
+    ~Interpreter();
+
+    Program& LoadedProgram() { return *program_; }
+    TScriptStack& Stack() { return operands_.Stack(); }
+    Callbacks& NativeCallbacks() { return *callbacks_; }
+    ScriptStatus Status() const { return status_; }
+
+    // The error that a try statement is dealing with, or that ended the last run.
+    const ScriptError& Error() const { return error_; }
+
+    void SetHooks(RunHooks hooks);
+
+    // Starts the main procedure, or resumes after Pause. False when an error ends the run.
+    bool Run();
+
+    // Runs one procedure to its end, also in the middle of a run. The parameters are in the order
+    // of the stack: the last one first, the result on top. They come back as the procedure left
+    // them. False when an error or Stop ends it; the try statements of the caller see nothing.
+    bool RunProc(std::span<Value> parameters, std::uint32_t number);
+
+    void Stop();
+    void Pause();
+    // Empties the global variables, unless a run is under way or paused.
+    void Cleanup();
+
+private:
+    struct CallFrame {
+        std::uint32_t proc;
+        const Instruction* returnTo;
+        std::size_t callerBase;
+    };
+
+    // The depths below which the innermost Run or RunProc may not unwind.
+    struct Floor {
+        std::size_t calls = 0;
+        std::size_t tries = 0;
+    };
+
+    // Runs `start`, then instructions until the procedure on the floor returns or the run is
+    // interrupted. False for an error that no try statement above the floor handles.
+    bool Drive(const std::function<void()>& start);
+    template <bool kHooked>
+    void Execute();
+    bool MustLeaveLoop() const;
+    void EndRun();
+
+    void Discard();
+    void Call(std::uint32_t number);
+    void CallVar(const Value& pointer);
+    void Return();
+    void LeaveCallsAbove(std::size_t depth);
+
+    void OpenTry(const Instruction& opening);
+    TryFrame& InnermostTry();
+    bool EnterNextTryPart();
+    void EndTryPart();
+    ScriptError LocateCurrentException() const;
+    bool Unwind(ScriptError error);
+
+    const std::unique_ptr<Program> program_;
+    Operands operands_;
+    const Instruction* next_ = nullptr;
+    bool conditionFlag_ = false;
+    std::vector<CallFrame> calls_;
+    std::vector<TryFrame> tries_;
+    Floor floor_;
+    int nestedRuns_ = 0;  // RunProc calls under way
+    bool inRun_ = false;  // Run is on the machine stack, whatever the status says
+    ScriptStatus status_ = ScriptStatus::Loaded;
+    ScriptError error_;
+    RunHooks hooks_;
+    const std::unique_ptr<Callbacks> callbacks_;
+};
+
+}  // namespace quillix::script

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstddef>
+
+#include "script/runtime/machine/ScriptStack.h"
+#include "script/runtime/program/Instruction.h"
+
+namespace quillix::script {
+
+// The stack and the running procedure's place on it: all it takes to find an operand's value.
+class Operands {
+public:
+    Operands(Block& globals, ValueBudget& budget) : globals_(globals), stack_(budget) {}
+
+    TScriptStack& Stack() { return stack_; }
+
+    // The index of the running procedure's return address.
+    std::size_t StackBase() const { return base_; }
+    void SetStackBase(std::size_t base) { base_ = base; }
+
+    // The operand's value, or its target when that is a pointer.
+    Value& Read(const Operand& operand) {
+        Value* value = Find(operand.whole);
+        if (value && value->IsInteger()) [[likely]] {
+            return *value;
+        }
+        return ReadAny(operand);
+    }
+
+    // The operand's value, even when that is a pointer.
+    Value& ReadUnresolved(const Operand& operand);
+
+    // What a pointer to the operand holds. A pointer passes on its own target. Not for constants.
+    Reference ReferenceTo(const Operand& operand);
+
+private:
+    struct Place {
+        Block& block;
+        std::size_t index;
+    };
+
+    Value* Find(const Address& address) {
+        if (address.fixed) {
+            return address.fixed;
+        }
+        const std::size_t index = base_ + static_cast<std::size_t>(address.slot);
+        return index < stack_.Count() ? &stack_[index] : nullptr;
+    }
+
+    Value& ReadAny(const Operand& operand);
+    Value& Variable(const Address& address, ErrorCode whenMissing);
+    Place PlaceOf(const Operand& operand);
+    Place Element(const Operand& operand);
+    std::size_t IndexOf(const Operand& operand);
+
+    Block& globals_;
+    TScriptStack stack_;
+    std::size_t base_ = 0;
+};
+
+}  // namespace quillix::script

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "script/runtime/values/Value.h"
+
+namespace quillix::script {
+
+// The arguments, locals and temporaries of the calls under way.
+//
+// Items above the top stay in the block as plain integers. So pushing and popping an integer are
+// a few stores, and a pointer that outlives its item still finds a sound value there. A push may
+// move the items: keep indexes across one, not addresses.
+class TScriptStack {
+public:
+    explicit TScriptStack(ValueBudget& budget) : block_(std::make_shared<Block>(budget)) {}
+
+    std::size_t Count() const { return count_; }
+    Value& operator[](std::size_t index) { return items_[index]; }
+    Block& Items() { return *block_; }
+
+    Value& Push(const TScriptTypeRec& type) {
+        if (count_ == capacity_) [[unlikely]] {
+            Grow();
+        }
+        Value& item = items_[count_];
+        item.Reset(type);
+        ++count_;
+        return item;
+    }
+
+    void Push(Value value) { Push(PlainIntegerType()) = std::move(value); }
+
+    void Pop() {
+        Value& item = items_[--count_];
+        if (!item.IsInteger()) {
+            item.Reset(PlainIntegerType());
+        }
+    }
+
+    void PopTo(std::size_t count) {
+        while (count_ > count) {
+            Pop();
+        }
+    }
+
+    // Also gives back what a deep recursion took.
+    void Clear();
+
+private:
+    void Grow();
+    void SetCapacity(std::size_t capacity);
+
+    BlockPtr block_;
+    Value* items_ = nullptr;
+    std::size_t count_ = 0;
+    std::size_t capacity_ = 0;
+};
+
+}  // namespace quillix::script

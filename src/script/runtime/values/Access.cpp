@@ -1,0 +1,291 @@
+#include "script/runtime/values/Access.h"
+
+#include <utility>
+#include <vector>
+
+#include "platform/Utf8.h"
+#include "script/runtime/ScriptError.h"
+#include "script/runtime/values/Arithmetic.h"
+
+namespace quillix::script {
+namespace {
+
+std::uint32_t CharacterCode(const Variant& text) {
+    if (const auto* narrow = std::get_if<QByteArray>(&text.data); narrow && narrow->size() == 1) {
+        return static_cast<unsigned char>(narrow->front());
+    }
+    if (const auto* wide = std::get_if<QString>(&text.data); wide && wide->size() == 1) {
+        return wide->front().unicode();
+    }
+    RaiseTypeMismatch();
+}
+
+Variant PartsToVariant(const Value& array) {
+    std::vector<Variant> elements;
+    elements.reserve(array.PartCount());
+    for (std::size_t i = 0; i < array.PartCount(); ++i) {
+        const Value& element = (*array.Parts())[i];
+        // Such a target could lead back to this array.
+        RequireFit(element.Base() != BaseType::Pointer || !Followed(element).Type().HoldsPointers);
+        elements.push_back(ValueToVariant(element));
+    }
+    return Variant::FromArray(std::move(elements));
+}
+
+bool IsDispatchType(const TScriptTypeRec& type) {
+    return type.BaseType == BaseType::Interface && type.ExportedName == "IDISPATCH";
+}
+
+void AssignArray(Value& dest, const Value& source) {
+    RequireFit(source.Type().ElementType == dest.Type().ElementType);
+    if (source.Base() == BaseType::Array) {
+        dest.As<BlockPtr>() = source.As<BlockPtr>();
+        return;
+    }
+    Value copy(dest.Type());
+    SetArrayLength(copy, source.Type().ElementCount);
+    for (std::size_t i = 0; i < copy.PartCount(); ++i) {
+        (*copy.Parts())[i].CopyFrom((*source.Parts())[i]);
+    }
+    dest = std::move(copy);
+}
+
+void AssignProcPointer(Value& dest, const Value& source) {
+    if (source.Base() == BaseType::LongWord) {
+        SetInt(dest, GetInt(source));
+    } else if (source.Base() == BaseType::ProcPtr) {
+        dest.As<ProcPointer>() = source.As<ProcPointer>();
+    } else {
+        RaiseTypeMismatch();
+    }
+}
+
+InterfacePtr InterfaceFrom(const Value& source, const TScriptTypeRec& wanted) {
+    if (source.Base() == BaseType::Variant && IsDispatchType(wanted)) {
+        return source.As<Variant>().ToDispatch();
+    }
+    RequireFit(source.Holds<InterfacePtr>());
+    const auto& object = source.As<InterfacePtr>();
+    if (source.Base() == BaseType::Interface) {
+        return object;
+    }
+    InterfacePtr offered = object ? object->QueryInterface(wanted.InterfaceId) : nullptr;
+    if (!offered) {
+        RaiseError(ErrorCode::InterfaceNotSupported);
+    }
+    return offered;
+}
+
+}  // namespace
+
+const Value& Followed(const Value& value) {
+    if (value.Base() != BaseType::Pointer) {
+        return value;
+    }
+    const Value* target = value.Target();
+    if (!target) {
+        RaiseTypeMismatch();
+    }
+    return *target;
+}
+
+Value& Followed(Value& value) {
+    return const_cast<Value&>(Followed(std::as_const(value)));
+}
+
+std::uint32_t GetUInt(const Value& value) {
+    const Value& v = Followed(value);
+    if (v.Holds<Variant>() && v.As<Variant>().IsText()) {
+        return CharacterCode(v.As<Variant>());
+    }
+    return static_cast<std::uint32_t>(GetInt64(v));
+}
+
+std::int32_t GetInt(const Value& value) {
+    return static_cast<std::int32_t>(GetInt64(value));
+}
+
+std::int64_t GetInt64(const Value& value) {
+    const Value& v = Followed(value);
+    if (v.IsInteger()) {
+        return v.As<std::int64_t>();
+    }
+    if (v.Holds<char16_t>()) {
+        return v.As<char16_t>();
+    }
+    if (v.Holds<Variant>()) {
+        return v.As<Variant>().ToInt64();
+    }
+    RaiseTypeMismatch();
+}
+
+long double GetReal(const Value& value) {
+    const Value& v = Followed(value);
+    if (v.Holds<long double>()) {
+        return v.As<long double>();
+    }
+    if (v.IsInteger()) {
+        return static_cast<long double>(v.As<std::int64_t>());
+    }
+    if (v.Holds<Currency>()) {
+        return static_cast<long double>(v.As<Currency>().scaled) / kCurrencyScale;
+    }
+    if (v.Holds<Variant>()) {
+        return v.As<Variant>().ToReal();
+    }
+    RaiseTypeMismatch();
+}
+
+Currency GetCurrency(const Value& value) {
+    const Value& v = Followed(value);
+    return v.Holds<Currency>() ? v.As<Currency>()
+                               : Currency{RoundToInt64(GetReal(v) * kCurrencyScale)};
+}
+
+QByteArray ValueToAnsiString(const Value& value) {
+    const Value& v = Followed(value);
+    switch (v.Base()) {
+    case BaseType::String: return v.As<QByteArray>();
+    case BaseType::PChar: return v.As<QByteArray>().constData();
+    case BaseType::Byte:
+    case BaseType::Char: return QByteArray(1, static_cast<char>(GetInt(v)));
+    case BaseType::WideString:
+    case BaseType::WideChar: return Narrow(ValueToWideString(v));
+    case BaseType::Variant: return v.As<Variant>().ToAnsiString();
+    default: RaiseTypeMismatch();
+    }
+}
+
+QString ValueToWideString(const Value& value) {
+    const Value& v = Followed(value);
+    switch (v.Base()) {
+    case BaseType::WideString: return v.As<QString>();
+    case BaseType::Word:
+    case BaseType::WideChar: return QChar(static_cast<char16_t>(GetInt(v)));
+    case BaseType::Variant: return v.As<Variant>().ToWideString();
+    default: return Widen(ValueToAnsiString(v));
+    }
+}
+
+Variant ValueToVariant(const Value& value) {
+    const Value& v = Followed(value);
+    const QByteArray& typeName = v.Type().ExportedName;
+    switch (v.Base()) {
+    case BaseType::Byte:
+    case BaseType::ShortInt:
+    case BaseType::Word:
+    case BaseType::SmallInt:
+    case BaseType::LongWord:
+    case BaseType::LongInt:
+        return typeName == "BOOLEAN" ? Variant{GetInt64(v) != 0}
+                                     : Variant::FromInteger(GetInt64(v));
+    case BaseType::Int64: return {GetInt64(v)};
+    case BaseType::Single:
+    case BaseType::Double:
+    case BaseType::Extended: {
+        const auto number = NarrowReal<double>(GetReal(v));
+        return typeName == "TDATETIME" ? Variant{Variant::Date{number}} : Variant{number};
+    }
+    case BaseType::String:
+    case BaseType::PChar:
+    case BaseType::Char: return {ValueToAnsiString(v)};
+    case BaseType::WideString:
+    case BaseType::WideChar: return {ValueToWideString(v)};
+    case BaseType::Variant: return v.As<Variant>();
+    case BaseType::Array:
+    case BaseType::StaticArray: return PartsToVariant(v);
+    default: RequireFit(IsDispatchType(v.Type())); return {v.As<InterfacePtr>()};
+    }
+}
+
+void SetInt(Value& value, std::int32_t number) {
+    Value& v = Followed(value);
+    if (v.Holds<Variant>()) {
+        v.As<Variant>() = {number};
+    } else if (v.Holds<ProcPointer>()) {
+        v.As<ProcPointer>() = {.number = static_cast<std::uint32_t>(number)};
+    } else {
+        SetInt64(v, number);
+    }
+}
+
+void SetInt64(Value& value, std::int64_t number) {
+    Value& v = Followed(value);
+    if (v.IsInteger()) {
+        v.As<std::int64_t>() = v.Type().Wrap(number);
+    } else if (v.Base() == BaseType::Char) {
+        v.As<char16_t>() = static_cast<std::uint8_t>(number);
+    } else if (v.Base() == BaseType::WideChar) {
+        v.As<char16_t>() = static_cast<char16_t>(number);
+    } else if (v.Holds<Variant>()) {
+        v.As<Variant>() = {number};
+    } else {
+        SetReal(v, static_cast<long double>(number));
+    }
+}
+
+void SetReal(Value& value, long double number) {
+    Value& v = Followed(value);
+    switch (v.Base()) {
+    case BaseType::Single: v.As<long double>() = NarrowReal<float>(number); break;
+    case BaseType::Double: v.As<long double>() = NarrowReal<double>(number); break;
+    case BaseType::Extended: v.As<long double>() = number; break;
+    case BaseType::Currency: v.As<Currency>() = {RoundToInt64(number * kCurrencyScale)}; break;
+    case BaseType::Variant: v.As<Variant>() = {NarrowReal<double>(number)}; break;
+    default: RaiseTypeMismatch();
+    }
+}
+
+void SetAnsiString(Value& value, QByteArray text) {
+    Value& v = Followed(value);
+    switch (v.Base()) {
+    case BaseType::String:
+    case BaseType::PChar: v.As<QByteArray>() = std::move(text); break;
+    case BaseType::WideString: v.As<QString>() = Widen(text); break;
+    case BaseType::Variant: v.As<Variant>() = {std::move(text)}; break;
+    default: RaiseTypeMismatch();
+    }
+}
+
+void WideStringToValue(Value& value, QString text) {
+    Value& v = Followed(value);
+    switch (v.Base()) {
+    case BaseType::WideString: v.As<QString>() = std::move(text); break;
+    case BaseType::Variant: v.As<Variant>() = {std::move(text)}; break;
+    default: SetAnsiString(v, Narrow(text));
+    }
+}
+
+void AssignValue(Value& dest, const Value& source) {
+    Value& to = Followed(dest);
+    const Value& from = Followed(source);
+    switch (to.Base()) {
+    case BaseType::Byte:
+    case BaseType::Word:
+    case BaseType::Char:
+    case BaseType::WideChar: return SetInt64(to, GetUInt(from));
+    case BaseType::ShortInt:
+    case BaseType::SmallInt:
+    case BaseType::LongWord:
+    case BaseType::LongInt:
+    case BaseType::Int64: return SetInt64(to, GetInt64(from));
+    case BaseType::Single:
+    case BaseType::Double:
+    case BaseType::Extended: return SetReal(to, GetReal(from));
+    case BaseType::Currency: to.As<Currency>() = GetCurrency(from); return;
+    case BaseType::String:
+    case BaseType::PChar: return SetAnsiString(to, ValueToAnsiString(from));
+    case BaseType::WideString: return WideStringToValue(to, ValueToWideString(from));
+    case BaseType::Variant: to.As<Variant>() = ValueToVariant(from); return;
+    case BaseType::Array: return AssignArray(to, from);
+    case BaseType::ProcPtr: return AssignProcPointer(to, from);
+    case BaseType::Interface: to.As<InterfacePtr>() = InterfaceFrom(from, to.Type()); return;
+    case BaseType::Class: RequireFit(from.Base() == BaseType::Class); return to.CopyFrom(from);
+    case BaseType::Record:
+    case BaseType::StaticArray:
+    case BaseType::Set: RequireFit(&from.Type() == &to.Type()); return to.CopyFrom(from);
+    default: RaiseError(ErrorCode::TypeMismatch);
+    }
+}
+
+}  // namespace quillix::script

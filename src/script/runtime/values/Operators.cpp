@@ -1,0 +1,188 @@
+#include "script/runtime/values/Operators.h"
+
+#include <cmath>
+
+#include "script/runtime/ScriptError.h"
+#include "script/runtime/values/Access.h"
+#include "script/runtime/values/Arithmetic.h"
+
+namespace quillix::script {
+namespace {
+
+std::partial_ordering OrderOfAnsiTexts(const Value& left, const Value& right) {
+    return ValueToAnsiString(left).compare(ValueToAnsiString(right)) <=> 0;
+}
+
+std::partial_ordering OrderOfNumbers(const Value& left, const Value& right) {
+    if (left.Base() == BaseType::Byte && right.Holds<QByteArray>()) {
+        return OrderOfAnsiTexts(left, right);
+    }
+    if (left.IsInteger() && right.Holds<char16_t>()) {
+        return GetInt64(left) <=> GetInt64(right);
+    }
+    if (left.Holds<Currency>() || right.Holds<Currency>()) {
+        // At four decimals, so that the Currency 0.1 equals the nearest binary fraction.
+        const auto scaled = [](const Value& number) {
+            return number.Holds<Currency>() ? static_cast<long double>(number.As<Currency>().scaled)
+                                            : std::rint(GetReal(number) * kCurrencyScale);
+        };
+        return scaled(left) <=> scaled(right);
+    }
+    if (right.Holds<Variant>()) {
+        return CompareVariants(ValueToVariant(left), right.As<Variant>());
+    }
+    return GetReal(left) <=> GetReal(right);
+}
+
+std::partial_ordering OrderOf(const Value& left, const Value& right) {
+    switch (left.Base()) {
+    case BaseType::String:
+    case BaseType::PChar:
+    case BaseType::Char: return OrderOfAnsiTexts(left, right);
+    case BaseType::WideString:
+    case BaseType::WideChar: return ValueToWideString(left).compare(ValueToWideString(right)) <=> 0;
+    case BaseType::Variant: return CompareVariants(left.As<Variant>(), ValueToVariant(right));
+    default: RequireFit(IsNumeric(left.Base())); return OrderOfNumbers(left, right);
+    }
+}
+
+bool CompareSets(const Value& left, const Value& right, Comparison relation) {
+    RequireFit(&left.Type() == &right.Type());
+    const auto& a = left.As<SetBits>();
+    const auto& b = right.As<SetBits>();
+    switch (relation) {
+    case Comparison::GreaterEqual: return (a | b) == a;
+    case Comparison::LessEqual: return (a | b) == b;
+    case Comparison::NotEqual: return a != b;
+    default: RequireFit(relation == Comparison::Equal); return a == b;
+    }
+}
+
+template <typename Content>
+bool CompareIdentities(const Value& left, const Value& right, Comparison relation) {
+    RequireFit(left.Base() == right.Base());
+    RequireFit(relation == Comparison::Equal || relation == Comparison::NotEqual);
+    return (left.As<Content>() == right.As<Content>()) == (relation == Comparison::Equal);
+}
+
+bool IsMember(const Value& element, const Value& set) {
+    RequireFit(set.Holds<SetBits>());
+    const std::uint32_t bit = GetUInt(element);
+    if (bit >= set.Type().BitCount) {
+        RaiseError(ErrorCode::OutOfRecordRange);
+    }
+    return set.As<SetBits>()[bit];
+}
+
+void CalculateCurrency(Currency& left, const Value& right, Calculation operation) {
+    if (operation == Calculation::Add || operation == Calculation::Subtract) {
+        left.scaled = CalculateInt64(left.scaled, GetCurrency(right).scaled, operation);
+    } else {
+        left.scaled = RoundToInt64(
+            CalculateReal(static_cast<long double>(left.scaled), GetReal(right), operation));
+    }
+}
+
+void CalculateSets(Value& left, const Value& right, Calculation operation) {
+    RequireFit(&left.Type() == &right.Type());
+    auto& a = left.As<SetBits>();
+    const auto& b = right.As<SetBits>();
+    switch (operation) {
+    case Calculation::Add: a |= b; break;
+    case Calculation::Subtract: a &= ~b; break;
+    default: RequireFit(operation == Calculation::Multiply); a &= b;
+    }
+}
+
+}  // namespace
+
+bool CompareValues(const Value& left, const Value& right, Comparison relation) {
+    if (relation == Comparison::In) {
+        return IsMember(left, right);
+    }
+    if (relation == Comparison::Is) {
+        // The host describes no classes, so no object is known to be of one.
+        RequireFit(left.Base() == BaseType::Class && right.Base() == BaseType::LongWord);
+        return false;
+    }
+    RequireFit(relation <= Comparison::Equal);
+    switch (left.Base()) {
+    case BaseType::Set: return CompareSets(left, right, relation);
+    case BaseType::ProcPtr: return CompareIdentities<ProcPointer>(left, right, relation);
+    case BaseType::Class:
+    case BaseType::Interface: return CompareIdentities<InterfacePtr>(left, right, relation);
+    default: return Satisfies(OrderOf(left, right), relation);
+    }
+}
+
+void CalculateValues(Value& left, const Value& right, Calculation operation) {
+    RequireFit(operation < Calculation::As);
+    switch (left.Base()) {
+    case BaseType::Single:
+    case BaseType::Double:
+    case BaseType::Extended:
+        return SetReal(left, CalculateReal(GetReal(left), GetReal(right), operation));
+    case BaseType::Currency: return CalculateCurrency(left.As<Currency>(), right, operation);
+    case BaseType::Char:
+    case BaseType::WideChar:
+        RequireFit(operation == Calculation::Add || operation == Calculation::Subtract);
+        return SetInt64(left, CalculateInt64(GetInt64(left), GetUInt(right), operation));
+    case BaseType::String:
+    case BaseType::PChar:
+        RequireFit(operation == Calculation::Add);
+        return AppendText(left.As<QByteArray>(), ValueToAnsiString(right));
+    case BaseType::WideString:
+        RequireFit(operation == Calculation::Add);
+        return AppendText(left.As<QString>(), ValueToWideString(right));
+    case BaseType::Variant:
+        left.As<Variant>() =
+            CalculateVariants(left.As<Variant>(), ValueToVariant(right), operation);
+        return;
+    case BaseType::Set: return CalculateSets(left, right, operation);
+    default:
+        RequireFit(left.IsInteger());
+        SetInt64(left, CalculateInteger(left.Type(), GetInt64(left), GetInt64(right), operation));
+    }
+}
+
+void NegateValue(Value& value) {
+    if (value.Holds<long double>()) {
+        value.As<long double>() = -value.As<long double>();
+    } else if (value.Holds<Currency>()) {
+        auto& scaled = value.As<Currency>().scaled;
+        scaled = CalculateInt64(0, scaled, Calculation::Subtract);
+    } else if (value.Holds<Variant>()) {
+        try {
+            value.As<Variant>() = NegateVariant(value.As<Variant>());
+        } catch (const EVariantError&) {
+            RaiseError(ErrorCode::TypeMismatch);
+        }
+    } else {
+        RequireFit(value.IsInteger());
+        SetInt64(value, CalculateInt64(0, GetInt64(value), Calculation::Subtract));
+    }
+}
+
+void NotValue(Value& value) {
+    if (value.Holds<Variant>()) {
+        try {
+            value.As<Variant>() = {CompareVariants(value.As<Variant>(), Variant{}) == 0};
+        } catch (const EVariantError&) {
+            RaiseError(ErrorCode::TypeMismatch);
+        }
+    } else {
+        RequireFit(value.IsInteger());
+        SetInt64(value, GetInt64(value) == 0);
+    }
+}
+
+void ComplementValue(Value& value) {
+    if (value.Holds<Variant>()) {
+        value.As<Variant>() = ComplementVariant(value.As<Variant>());
+    } else {
+        RequireFit(value.IsInteger());
+        SetInt64(value, ~GetInt64(value));
+    }
+}
+
+}  // namespace quillix::script

@@ -1,0 +1,37 @@
+#pragma once
+
+// The script's operators. The type of the left operand picks the operation, and the right one is
+// read in that form. Pointers have been followed by the caller.
+
+#include <compare>
+
+#include "script/common/Bytecode.h"
+#include "script/runtime/values/Value.h"
+
+namespace quillix::script {
+
+// Whether an order satisfies one of the six relations.
+constexpr bool Satisfies(std::partial_ordering order, Comparison relation) {
+    switch (relation) {
+    case Comparison::GreaterEqual: return order >= 0;
+    case Comparison::LessEqual: return order <= 0;
+    case Comparison::Greater: return order > 0;
+    case Comparison::Less: return order < 0;
+    case Comparison::NotEqual: return order != 0;
+    default: return order == 0;
+    }
+}
+
+// Numbers compare by value, whatever their types; texts compare unit by unit.
+bool CompareValues(const Value& left, const Value& right, Comparison relation);
+
+// left := left op right, in the type of left.
+void CalculateValues(Value& left, const Value& right, Calculation operation);
+
+void NegateValue(Value& value);
+// Zero becomes 1 and all else 0.
+void NotValue(Value& value);
+// Turns every bit.
+void ComplementValue(Value& value);
+
+}  // namespace quillix::script
