@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
 
 #include <QColor>
@@ -16,6 +17,7 @@ namespace quillix {
 
 class HeaderWidget;
 class TStream;
+struct HeaderState;
 
 // The header of a tree: its columns, its sort order and its look. The strip on the screen is a
 // HeaderWidget, which follows the tree's size, font and keys by itself.
@@ -35,7 +37,7 @@ public:
     void SetOption(TGridHeaderOption option, bool on);
 
     // The column with the tree lines, buttons and check boxes.
-    TColumnIndex MainColumn() const { return UseColumns() ? mainColumn_ : NoColumn; }
+    TColumnIndex MainColumn() const { return UseColumns() ? std::max(mainColumn_, 0) : NoColumn; }
     void SetMainColumn(TColumnIndex column);
     TColumnIndex SortColumn() const { return sortColumn_; }
     void SetSortColumn(TColumnIndex column);
@@ -89,8 +91,11 @@ private:
     void ColumnResized(TColumnIndex column) override;
     void ColumnRemoved(TColumnIndex column) override;
     void ColumnsCleared() override;
+    void ColumnsReplaced() override;
 
     void RecalculateHeader();
+    HeaderState State() const;
+    void Restore(const HeaderState& state);
 
     QAbstractScrollArea& tree_;
     HeaderHost& host_;

@@ -27,7 +27,7 @@ struct ColumnSettings {
                                coParentColor, coResizable, coShowDropMark, coVisible};
     int tag = 0;
     TAlignment alignment = taLeftJustify;
-    QColor color;  // invalid stands for the palette's base colour
+    QColor color;  // invalid stands for the tree's colour
 
     bool operator==(const ColumnSettings&) const = default;
 };
@@ -51,7 +51,6 @@ public:
     virtual int ScrollOffset() const = 0;
     virtual int HeaderHeight() const = 0;
     virtual Qt::LayoutDirection TreeBiDiMode() const = 0;
-    virtual QColor TreeColor() const = 0;
 
 protected:
     ~ColumnOwner() = default;
@@ -105,7 +104,7 @@ public:
     Qt::LayoutDirection BiDiMode() const;
     void SetBiDiMode(Qt::LayoutDirection mode);
     bool UseRightToLeftReading() const { return BiDiMode() == Qt::RightToLeft; }
-    // The tree's colour under coParentColor. Invalid stands for the palette's base colour.
+    // Invalid stands for the tree's colour.
     QColor Color() const;
     void SetColor(const QColor& color);
     int ImageIndex() const { return settings_.imageIndex; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -39,6 +40,7 @@ public:
     virtual void ColumnResized(TColumnIndex column) = 0;
     virtual void ColumnRemoved(TColumnIndex column) = 0;
     virtual void ColumnsCleared() = 0;
+    virtual void ColumnsReplaced() = 0;
 
 protected:
     ~ColumnsOwner() = default;
@@ -79,12 +81,16 @@ public:
     const std::vector<TColumnIndex>& PositionToIndex() const { return positionToIndex_; }
     TColumnIndex ColumnAtPosition(TColumnPosition position) const;
     // These walk the display order and answer InvalidColumn at its ends.
-    TColumnIndex GetFirstVisibleColumn() const;
-    TColumnIndex GetLastVisibleColumn() const;
-    TColumnIndex GetNextColumn(TColumnIndex column) const;
-    TColumnIndex GetPreviousColumn(TColumnIndex column) const;
-    TColumnIndex GetNextVisibleColumn(TColumnIndex column) const;
-    TColumnIndex GetPreviousVisibleColumn(TColumnIndex column) const;
+    TColumnIndex GetFirstVisibleColumn() const { return FindVisible(0, 1); }
+    TColumnIndex GetLastVisibleColumn() const { return FindVisible(Count() - 1, -1); }
+    TColumnIndex GetNextColumn(TColumnIndex column) const { return Neighbour(column, 1); }
+    TColumnIndex GetPreviousColumn(TColumnIndex column) const { return Neighbour(column, -1); }
+    TColumnIndex GetNextVisibleColumn(TColumnIndex column) const {
+        return VisibleNeighbour(column, 1);
+    }
+    TColumnIndex GetPreviousVisibleColumn(TColumnIndex column) const {
+        return VisibleNeighbour(column, -1);
+    }
     std::vector<TTreeGridColumn*> GetVisibleColumns() const;
 
     // `relative` takes the point as it is on the screen, with the scroll offset applied.
@@ -124,9 +130,13 @@ private:
     bool IsAutoSized(TColumnIndex column) const override;
     int ScrollOffset() const override;
     int HeaderHeight() const override;
-    TBiDiMode TreeBiDiMode() const override;
-    QColor TreeColor() const override;
+    Qt::LayoutDirection TreeBiDiMode() const override;
 
+    void RequireColumn(TColumnIndex column) const;
+    TColumnIndex FindVisible(int position, int step) const;
+    TColumnIndex Neighbour(TColumnIndex column, int step) const;
+    TColumnIndex VisibleNeighbour(TColumnIndex column, int step) const;
+    std::array<TColumnIndex*, 6> Marks();
     void Append(const ColumnSettings& settings);
     void RemoveAll();
     void UpdatePositions();
