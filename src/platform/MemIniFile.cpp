@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "platform/CaseMapping.h"
 #include "platform/Conversions.h"
@@ -22,11 +23,6 @@ std::optional<QString> KeyOf(const QByteArray& line) {
     if (equals < 0 || Trim(line).startsWith(';'))
         return std::nullopt;
     return Widen(Trim(line.first(equals)));
-}
-
-void AppendLines(QByteArray& text, const QList<QByteArray>& lines) {
-    for (const QByteArray& line : lines)
-        text += line + "\r\n";
 }
 
 }  // namespace
@@ -125,21 +121,22 @@ void TMemIniFile::WriteBool(const QString& section, const QString& key, bool val
     WriteInteger(section, key, value);
 }
 
-void TMemIniFile::Clear() {
-    preamble_.clear();
-    sections_.clear();
-    sectionOfName_.clear();
+void TMemIniFile::DeleteKey(const QString& section, const QString& key) {
+    if (!Find(section))
+        return;
+    Section& target = FindOrAdd(Narrow(section));
+    target.lineOfKey.clear();
+    for (const QByteArray& line : std::exchange(target.lines, {})) {
+        if (const auto name = KeyOf(line); !name || Folded(*name) != Folded(key))
+            target.Append(line);
+    }
 }
 
-void TMemIniFile::UpdateFile() const {
-    QByteArray text;
-    AppendLines(text, preamble_);
-    for (const Section& section : sections_) {
-        text += '[' + section.name + "]\r\n";
-        AppendLines(text, section.lines);
-        text += "\r\n";
-    }
-    WriteFileAtomically(fileName_, text);
+void TMemIniFile::UpdateFile(const QByteArray& lineEnd) const {
+    QList<QByteArray> lines = preamble_;
+    for (const Section& section : sections_)
+        lines << '[' + section.name + ']' << section.lines << QByteArray();
+    WriteFileAtomically(fileName_, (lines << QByteArray()).join(lineEnd));
 }
 
 }  // namespace quillix

@@ -31,9 +31,9 @@ public:
     void WriteInteger(const QString& section, const QString& key, int value);
     void WriteBool(const QString& section, const QString& key, bool value);
 
-    void Clear();
-    // Saves atomically, with CR LF and an empty line after each section. Raises EFCreateError.
-    void UpdateFile() const;
+    void DeleteKey(const QString& section, const QString& key);
+    // Saves atomically, with an empty line after each section. Raises EFCreateError.
+    void UpdateFile(const QByteArray& lineEnd = "\r\n") const;
 
 private:
     struct Section {

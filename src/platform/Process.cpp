@@ -1,0 +1,113 @@
+#include "platform/Process.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <thread>
+#include <vector>
+
+#include <QScopeGuard>
+
+#include "platform/FileDescriptor.h"
+#include "platform/FileName.h"
+
+namespace quillix {
+namespace {
+
+constexpr int kInherited = -1;
+constexpr int kSignalExitBase = 128;
+constexpr int kExitCheckIntervalMs = 50;
+
+std::optional<pid_t> Spawn(const QStringList& command, int output = kInherited,
+                           Captured captured = Captured::Output) {
+    std::vector<QByteArray> words;
+    for (const QString& word : command) {
+        if (!IsEncodableFileName(word))
+            return std::nullopt;
+        words.push_back(EncodeFileName(word).value_or(""));
+    }
+    std::vector<char*> argv(words.size() + 1);
+    std::transform(words.begin(), words.end(), argv.begin(),
+                   [](auto& word) { return word.data(); });
+
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    const auto release = qScopeGuard([&] { posix_spawn_file_actions_destroy(&files); });
+    // A program that reads its input finds the end, instead of waiting for a terminal.
+    posix_spawn_file_actions_addopen(&files, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    if (output != kInherited) {
+        posix_spawn_file_actions_adddup2(&files, output, STDOUT_FILENO);
+        if (captured == Captured::OutputAndErrors)
+            posix_spawn_file_actions_adddup2(&files, output, STDERR_FILENO);
+        else
+            posix_spawn_file_actions_addopen(&files, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    }
+
+    pid_t child = 0;
+    if (!argv[0] || posix_spawnp(&child, argv[0], &files, nullptr, argv.data(), environ) != 0)
+        return std::nullopt;
+    return child;
+}
+
+std::optional<int> ExitCodeOf(pid_t child) {
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0) {
+        if (errno != EINTR)
+            return std::nullopt;
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : kSignalExitBase + WTERMSIG(status);
+}
+
+bool HasEnded(pid_t child) {
+    siginfo_t info{};
+    return waitid(P_PID, child, &info, WEXITED | WNOHANG | WNOWAIT) != 0 || info.si_pid == child;
+}
+
+// Reads what the pipe holds now. False once every writer has closed it.
+bool Drain(int pipe, QByteArray& output) {
+    char block[16384];
+    ssize_t count = 0;
+    while ((count = read(pipe, block, sizeof block)) > 0)
+        output.append(block, count);
+    return count < 0 && (errno == EAGAIN || errno == EINTR);
+}
+
+}  // namespace
+
+bool StartProgram(const QStringList& command) {
+    const auto child = Spawn(command);
+    if (child)
+        std::thread(ExitCodeOf, *child).detach();  // leaves no zombie
+    return child.has_value();
+}
+
+std::optional<int> RunProgram(const QStringList& command) {
+    const auto child = Spawn(command);
+    return child ? ExitCodeOf(*child) : std::nullopt;
+}
+
+std::optional<int> RunProgram(const QStringList& command, Captured captured, QByteArray& output) {
+    output.clear();
+    int ends[2];
+    if (pipe2(ends, O_CLOEXEC) != 0)
+        return std::nullopt;
+    const FileDescriptor readEnd(ends[0]);
+    const auto child = Spawn(command, FileDescriptor(ends[1]).Get(), captured);
+    if (!child)
+        return std::nullopt;
+
+    // The pipe can outlive the child, in a program that it left running: so watch both.
+    fcntl(readEnd.Get(), F_SETFL, O_NONBLOCK);
+    for (;;) {
+        const bool ended = HasEnded(*child);
+        if (!Drain(readEnd.Get(), output) || ended)
+            return ExitCodeOf(*child);
+        pollfd readable{readEnd.Get(), POLLIN, 0};
+        poll(&readable, 1, kExitCheckIntervalMs);
+    }
+}
+
+}  // namespace quillix

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <optional>
+
+#include <QByteArray>
+#include <QStringList>
+
+// Starts other programs, never through a shell. A command is the program, found on PATH, and then
+// its arguments, which reach it byte for byte as file names do; QProcess could not pass those.
+// A program that a signal ends has the exit code 128 plus the signal's number.
+
+namespace quillix {
+
+// Does not wait. False when it could not be started.
+bool StartProgram(const QStringList& command);
+
+// The exit code; nothing when it could not be started.
+std::optional<int> RunProgram(const QStringList& command);
+
+enum class Captured { Output, OutputAndErrors };
+
+// As RunProgram, and collects what the program prints. Errors that are not captured are dropped.
+std::optional<int> RunProgram(const QStringList& command, Captured captured, QByteArray& output);
+
+}  // namespace quillix

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+
+#include <QByteArray>
+
+// Other programs, as scripts start them. A command line is split as SplitCommandLine does it, and
+// no shell sees it.
+
+namespace quillix {
+
+inline constexpr std::uint32_t kProgramNotStarted = 0xFFFFFFFF;
+
+// The exit code, or 0 without waiting.
+std::uint32_t ExecuteProgram(const QByteArray& command, bool waitForProgram);
+
+// The exit code. `output` gets the program's output and errors as they came.
+std::uint32_t ExecConsoleApp(const QByteArray& commandLine, QByteArray& output);
+
+}  // namespace quillix
