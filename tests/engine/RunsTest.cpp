@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include "engine/Preview.h"
+#include "engine/RenFiles.h"
+#include "engine/Renaming.h"
+#include "engine/Settings.h"
+#include "engine/rules/RuleRegistry.h"
+#include "platform/Exception.h"
+#include "support/Sandbox.h"
+#include "support/ScriptedPrompter.h"
+
+namespace quillix {
+namespace {
+
+using enum OverwriteAnswer;
+
+class Runs : public testing::Test {
+protected:
+    // A file whose content is its first name.
+    TRenFile& Add(const QString& name, const QString& newName = {}) {
+        TRenFile& file = files.AddFile(temp.Write(name, name.toUtf8()));
+        file.SetNewName(newName);
+        return file;
+    }
+
+    void AddRule(const QString& name, const QString& config) {
+        rules.push_back(registry.CreateRule(name, config));
+    }
+
+    QStringList NewNames() const {
+        QStringList names;
+        for (const auto& file : files)
+            names += file->GetNewName();
+        return names;
+    }
+
+    // Renamed, failed, skipped.
+    std::vector<int> Rename() {
+        const RenameCounts counts = RenameFiles(files, settings, prompter);
+        return {counts.renamed, counts.failed, counts.skipped};
+    }
+
+    test::OrdinaryUser user;
+    test::TempFolder temp;
+    test::ScriptedPrompter prompter;
+    RuleRegistry registry{prompter};
+    TRules rules;
+    TRenFiles files;
+    Settings settings;
+};
+
+TEST_F(Runs, APreviewTakesTheMarkedFilesThroughTheRulesInOrder) {
+    Add("a.txt");
+    Add("b.txt", "stale").Marked = false;
+    Add("c.txt");
+    AddRule("Serialize", "TYPE:1;WHERE:1;INDEX:1;STEP:1");
+    AddRule("Replace", "TEXTWHAT:2;TEXTWITH:two;WHICH:3");
+
+    for (int run = 0; run < 2; ++run) {
+        QStringList shown;
+        ApplyRules(files, rules, settings, [&](TRenFile& file) { shown += file.GetNewName(); });
+        EXPECT_EQ(NewNames(), (QStringList{"1a.txt", "", "twoc.txt"}));
+        EXPECT_EQ(shown, (QStringList{"1a.txt", "twoc.txt"}));
+    }
+}
+
+TEST_F(Runs, MetaTagsAreExpandedAfterEveryRule) {
+    Add("album/a");
+    AddRule("Insert", "TEXT:%3AFile_FolderName%3A;WHERE:1");
+    AddRule("Remove", "TEXT:l;WHICH:1");
+    ApplyRules(files, rules, settings);
+    EXPECT_EQ(NewNames(), QStringList{"abuma"});
+
+    settings.MetaTagSupport = false;
+    ApplyRules(files, rules, settings);
+    EXPECT_EQ(NewNames(), QStringList{":Fie_FolderName:a"});
+}
+
+TEST_F(Runs, AFileThatCannotBeReadEndsThePreviewAndIsNamed) {
+    Add("a");
+    const QString locked = Add("b", "earlier").GetFullPath();
+    ASSERT_EQ(chmod(qPrintable(locked), 0), 0);
+    AddRule("Insert", "TEXT:x%3AEmail_Subject%3A;WHERE:1");
+    try {
+        ApplyRules(files, rules, settings);
+        FAIL();
+    } catch (const Exception& error) {
+        EXPECT_EQ(error.Message().count(locked), 1) << error.what();
+    }
+    EXPECT_EQ(NewNames(), (QStringList{"xa", "earlier"}));
+}
+
+TEST_F(Runs, ValidationCountsEachKindOfFault) {
+    Add("a", "x");
+    for (const char* name : {"X", "x", "a", "a", "a", "?", "?", "?", "?"})
+        Add("b", name);
+    Add("c", "d/" + QString(255, 'n'));
+    const ValidationCounts counts = ValidateFiles(files);
+    EXPECT_EQ((std::vector{counts.longPaths, counts.duplicates, counts.existingTargets,
+                           counts.invalidNames, counts.Total()}),
+              (std::vector{1, 2, 3, 4, 10}));
+}
+
+TEST_F(Runs, OnlyMarkedFilesWithoutAnyNewNameAreRefused) {
+    Add("a", "x").Marked = false;
+    EXPECT_FALSE(AllNewNamesEmpty(files));
+    Add("b");
+    EXPECT_TRUE(AllNewNamesEmpty(files));
+    Add("c", "y");
+    EXPECT_FALSE(AllNewNamesEmpty(files));
+    EXPECT_EQ(Rename(), (std::vector{1, 1, 1}));
+}
+
+TEST_F(Runs, ChainsGoInListOrderAndUnwindBackwards) {
+    Add("1", "2");
+    Add("3", "4");
+    Add("2", "3");
+    EXPECT_EQ(Rename(), (std::vector{2, 1, 0}));
+    EXPECT_EQ(prompter.questions, QStringList{});
+    EXPECT_EQ(temp.Entries(), (QStringList{"1", "3", "4"}));
+
+    EXPECT_EQ(CountUndoable(files), 2);
+    EXPECT_EQ(UndoFiles(files), 2);
+    for (const char* name : {"1", "2", "3"})
+        EXPECT_EQ(temp.Read(name), name);
+    EXPECT_EQ(files.GetFile(0).State, FileState::fsFailed);
+}
+
+TEST_F(Runs, AnAnswerForAllEndsTheQuestions) {
+    settings.OverwriteWithNewName = true;
+    for (const OverwriteAnswer last : {YesToAll, NoToAll}) {
+        files.Clear();
+        for (const QString name : {"a", "b", "c", "d"}) {
+            temp.Write("to/" + name + "2", "old");
+            Add(name, "to/" + name + "2");
+        }
+        prompter.questions.clear();
+        prompter.answers = {Yes, No, last};
+        EXPECT_EQ(Rename(), last == YesToAll ? (std::vector{3, 1, 0}) : (std::vector{1, 3, 0}));
+        EXPECT_EQ(prompter.questions, (QStringList{"a>a2", "b>b2", "c>c2"}));
+        EXPECT_EQ(temp.Read("to/a2"), "a");
+        EXPECT_EQ(temp.Read("to/b2"), "old");
+        EXPECT_EQ(temp.Read("to/d2"), last == YesToAll ? "d" : "old");
+    }
+}
+
+TEST_F(Runs, OverwritingSparesTheFileItselfAFolderAndTheTargetOfAFailedMove) {
+    settings.OverwriteWithNewName = true;
+    prompter.answers = {YesToAll};
+    temp.MakeFolder("empty");
+    temp.Write("target", "old");
+    Add("self", "empty/../self");
+    Add("a", "empty");
+    Add("locked/b", "../target");
+    ASSERT_EQ(chmod(qPrintable(temp.Path("locked")), 0500), 0);
+
+    EXPECT_EQ(Rename(), (std::vector{1, 2, 0}));
+    EXPECT_EQ(prompter.questions, QStringList{"b>target"});
+    EXPECT_EQ(temp.Entries(),
+              (QStringList{"a", "empty/", "locked/", "locked/b", "self", "target"}));
+    EXPECT_EQ(temp.Read("target"), "old");
+}
+
+}  // namespace
+}  // namespace quillix

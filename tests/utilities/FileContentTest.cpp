@@ -1,0 +1,132 @@
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <QDateTime>
+
+#include "platform/Exception.h"
+#include "support/Sandbox.h"
+#include "utilities/FileContent.h"
+#include "utilities/FileTimes.h"
+#include "utilities/Playlists.h"
+#include "utilities/TextFile.h"
+
+namespace quillix {
+namespace {
+
+class FileContent : public testing::Test {
+protected:
+    test::TempFolder temp;
+};
+
+TEST_F(FileContent, WritesAndReadsExactBytes) {
+    const QString path = temp.Write("a", "something longer");
+    const QByteArray bytes("a\0\xFF\r\n", 5);
+    FileWriteContent(path, bytes);
+    EXPECT_EQ(temp.Read("a"), bytes);
+    EXPECT_EQ(FileReadContent(path), bytes);
+    EXPECT_THROW(FileWriteContent(temp.Path("missing/a"), bytes), EFCreateError);
+}
+
+TEST_F(FileContent, RefusesMissingFilesAndPipes) {
+    ASSERT_EQ(mkfifo(qPrintable(temp.Path("pipe")), 0600), 0);
+    for (const QString& path : {temp.Path("missing"), temp.Path("pipe")}) {
+        QByteArray chunk;
+        EXPECT_THROW(FileReadContent(path), EFOpenError);
+        EXPECT_THROW(FileCountLines(path), EFOpenError);
+        EXPECT_THROW(FindTextInFile("a", path), EInOutError);
+        EXPECT_THROW(ReadFileChunk(path, 0, 1, chunk), EInOutError);
+    }
+}
+
+TEST_F(FileContent, Lines) {
+    const QByteArray longLine(16383, 'x');  // its CR and LF fall into different buffers
+    const QString path = temp.Write("a", longLine + "\r\n\nlast");
+    EXPECT_EQ(FileCountLines(path), 3);
+    const QByteArray lines[] = {"", longLine, "", "last", ""};
+    for (int number = 0; number < 5; ++number)
+        EXPECT_EQ(FileReadLine(path, number), lines[number]) << number;
+    EXPECT_EQ(FileCountLines(temp.Write("b", "a\r\n")), 1);
+    EXPECT_EQ(FileCountLines(temp.Write("c", "")), 0);
+}
+
+TEST_F(FileContent, FindsTextAfterAFalseStartAndAcrossBuffers) {
+    EXPECT_EQ(FindTextInFile("AAB", temp.Write("a", "aaab")), 1);
+    EXPECT_EQ(FindTextInFile("<title>", temp.Write("a", "<<TITLE>")), 1);
+    EXPECT_EQ(FindTextInFile("abc", temp.Write("a", "ab")), -1);
+    for (int offset = 32764; offset < 32770; ++offset)
+        EXPECT_EQ(FindTextInFile("abc", temp.Write("a", QByteArray(offset, 'a') + "abc")), offset);
+}
+
+TEST_F(FileContent, ChunksAreAppendedUpToTheTotalLength) {
+    const QString path = temp.Write("a", "0123456789");
+    QByteArray bytes = "ab";
+    ReadFileChunk(path, 3, 5, bytes);
+    EXPECT_EQ(bytes, "ab345");
+    ReadFileChunk(path, 8, 100, bytes);
+    ReadFileChunk(path, 50, 100, bytes);
+    EXPECT_EQ(bytes, "ab34589");
+}
+
+TEST_F(FileContent, SizesAndLocalTimes) {
+    const QString path = temp.Write("a", "12345");
+    const qint64 moment = QDateTime(QDate(2006, 1, 10), QTime(15, 30, 45)).toSecsSinceEpoch();
+    const std::timespec times[] = {{0, 0}, {moment, 250'000'000}};
+    ASSERT_EQ(utimensat(AT_FDCWD, qPrintable(path), times, 0), 0);
+
+    EXPECT_EQ(DecodeDate(FileTimeModified(path)), (DateParts{2006, 1, 10}));
+    EXPECT_EQ(DecodeTime(GetFileTimes(path)->modified), (TimeParts{15, 30, 45, 250}));
+    EXPECT_GE(FileTimeCreated(path), FileTimeModified(path));
+    EXPECT_EQ(WideFileSize(path), 5);
+
+    ASSERT_EQ(chmod(qPrintable(path), 0400), 0);
+    EXPECT_TRUE(WideDeleteFileForce(path));
+    EXPECT_EQ(WideFileSize(path), -1);
+    EXPECT_EQ(GetFileSize64(path), 0);
+    EXPECT_EQ(FileTimeModified(path), 0);
+    EXPECT_FALSE(GetFileTimes(path));
+}
+
+TEST_F(FileContent, PathLists) {
+    const QString longName(300, 'n');
+    const QString list =
+        temp.Write("in/list", "\xEF\xBB\xBF#a.mp3\r\n\r\n  /x/../y.mp3 \ncaf\xE9\nhttp://b\n" +
+                                  longName.toUtf8());
+    const QString in = temp.Path("in/");
+    EXPECT_EQ(ReadFileList(list),
+              (TStringsArray{in + "#a.mp3", "/y.mp3", in + "café", in + "http:/b", in + longName}));
+    EXPECT_EQ(ReadM3UPlaylist(list), (TStringsArray{"/y.mp3", in + "café", in + longName}));
+
+    const QString pls = temp.Write("in/pls",
+                                   "[Playlist]\nFile2=b\nTitle2=t\nFILE1= ../a\nFile3=\n"
+                                   "File4=http://c\n[other]\nFile5=d\n");
+    EXPECT_EQ(ReadPLSPlaylist(pls), (TStringsArray{in + "b", temp.Path("a")}));
+    for (const auto read : {ReadFileList, ReadM3UPlaylist, ReadPLSPlaylist})
+        EXPECT_EQ(read(temp.Path("missing")), TStringsArray{});
+}
+
+TEST(TextFile, OpensAtTheStartOrTheEndAndNeverTruncates) {
+    TMemoryStream stream("0123456789");
+    stream.SetPosition(5);
+    TextFile file;
+    file.AssignStream(stream, 4);
+    EXPECT_THROW(file.ReadLine(), EInOutError);
+
+    file.Rewrite();
+    file.Write("abc");
+    file.Append();
+    file.WriteLine("");
+    file.Write("z");
+    file.Close();
+    EXPECT_EQ(stream.Bytes(), "abc3456789\r\nz");
+
+    file.Reset();
+    EXPECT_THROW(file.Write("x"), EInOutError);
+    EXPECT_EQ(file.ReadLine(), "abc3456789");
+    EXPECT_FALSE(file.Eof());
+    EXPECT_EQ(file.ReadLine(), "z");
+    EXPECT_TRUE(file.Eof());
+}
+
+}  // namespace
+}  // namespace quillix

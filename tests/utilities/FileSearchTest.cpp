@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include "platform/Mask.h"
+#include "support/Sandbox.h"
+#include "utilities/FileNames.h"
+#include "utilities/FileSearch.h"
+
+namespace quillix {
+namespace {
+
+class FileSearch : public testing::Test {
+protected:
+    FileSearch() {
+        for (const char* name : {"a.txt", "b.doc", ".profile", ".git/c.txt", "sub/deep/D.TXT"})
+            temp.Write(name);
+        temp.MakeLink("loop", temp.Path());
+    }
+
+    QStringList Relative(QStringList paths) const {
+        paths.replaceInStrings(temp.Path() + '/', "").sort();
+        return paths;
+    }
+
+    QStringList Files(bool subfolders, bool hidden, const QString& mask = {}) const {
+        TStringsArray files;
+        WideScanDir(temp.Path(), files, subfolders, hidden, mask);
+        return Relative(files);
+    }
+
+    test::TempFolder temp;
+};
+
+TEST_F(FileSearch, ListsLinksAsFilesAndHiddenEntriesOnRequest) {
+    EXPECT_EQ(Files(false, false), (QStringList{"a.txt", "b.doc", "loop"}));
+    EXPECT_EQ(Files(true, false, "*.*"), (QStringList{"a.txt", "b.doc", "loop", "sub/deep/D.TXT"}));
+    EXPECT_EQ(Files(true, true),
+              (QStringList{".git/c.txt", ".profile", "a.txt", "b.doc", "loop", "sub/deep/D.TXT"}));
+}
+
+TEST_F(FileSearch, TakesOneMaskForTheFilesOnly) {
+    EXPECT_EQ(Files(true, false, "[a-d].txt"), (QStringList{"a.txt", "sub/deep/D.TXT"}));
+    EXPECT_EQ(Files(true, false, "*.txt;*.doc"), QStringList{});
+    EXPECT_THROW(Files(true, false, "[a"), EMaskException);
+}
+
+TEST_F(FileSearch, AppendsEachFolderBeforeItsOwn) {
+    TStringsArray folders{"kept"};
+    WideScanDirFolders(temp.Path() + '/', folders, true, false);
+    EXPECT_EQ(folders, (TStringsArray{"kept", temp.Path("sub"), temp.Path("sub/deep")}));
+
+    folders.clear();
+    WideScanDirFolders(temp.Path(), folders, false, true);
+    EXPECT_EQ(Relative(folders), (QStringList{".git", "sub"}));
+
+    TStringsArray names;
+    WideListSubfolders(temp.Path(), names);
+    EXPECT_EQ(names, TStringsArray{"sub"});
+    EXPECT_TRUE(WideHasSubfolders(temp.Path("sub")));
+    EXPECT_FALSE(WideHasSubfolders(temp.Path("sub/deep")));
+    EXPECT_FALSE(WideHasSubfolders(temp.Path("missing")));
+}
+
+TEST_F(FileSearch, PathsAreLiteral) {
+    EXPECT_TRUE(WideFileOrFolderExists(temp.MakeLink("dangling", "nowhere")));
+    EXPECT_FALSE(WideFileOrFolderExists(temp.Path("*.txt")));
+    EXPECT_EQ(WideGetShortName(temp.Path("a.txt")), "A.TXT");
+    EXPECT_EQ(WideGetShortName(temp.Path("missing")), "");
+}
+
+TEST_F(FileSearch, ExpandsAgainstABaseFolderThatExists) {
+    EXPECT_EQ(WideExpandPathFrom("../x", temp.Path("sub")), temp.Path("x"));
+    EXPECT_EQ(WideExpandPathFrom("/a/./b", temp.Path()), "/a/b");
+    EXPECT_EQ(WideExpandPathFrom("x", temp.Path("missing")), WideExpandFileName("x"));
+}
+
+TEST(Drives, StartWithTheRootAndLeaveOutTheSystemsOwn) {
+    const TStringsArray drives = GetLogicalDriveList();
+    EXPECT_EQ(drives.value(0), "/");
+    EXPECT_EQ(drives.count("/"), 1);
+    EXPECT_FALSE(drives.contains("/dev/shm/"));
+
+    EXPECT_TRUE(IsDriveRoot(u"/"));
+    EXPECT_FALSE(IsDriveRoot(u"/a"));
+    EXPECT_FALSE(IsDriveRoot(u"c:"));
+    EXPECT_TRUE(IsDriveRoot(u"c:\\", PathSyntax::Windows));
+    for (const char16_t* path : {u"C:\\x", u"1:", u"C", u""})
+        EXPECT_FALSE(IsDriveRoot(path, PathSyntax::Windows));
+}
+
+TEST(FileNames, SplitAtTheLastDotOfTheLastComponent) {
+    const char* const cases[][3] = {{"/a/archive.tar.gz", "archive.tar", ".gz"},
+                                    {".hidden", "", ".hidden"},
+                                    {"dir.old/readme", "readme", ""},
+                                    {"a\\b:c.", "a\\b:c", "."}};
+    for (const auto& [path, name, extension] : cases) {
+        const QString wide = path;
+        EXPECT_EQ(WideSplitNameExt(wide).name.toString(), name);
+        EXPECT_EQ(WideSplitNameExt(wide).extension.toString(), extension);
+        EXPECT_EQ(ExtractBaseName(path), name);
+    }
+    EXPECT_EQ(WideGetParentFolderName("/x/Music/a.mp3"), "Music");
+    EXPECT_EQ(WideGetParentFolderName("/a.mp3"), "");
+}
+
+TEST(FileNames, Validity) {
+    for (const char16_t* name : {u" a", u"a.", u"CON", u"😀"})
+        EXPECT_TRUE(IsValidFileName(name));
+    for (const QChar forbidden : QString("\\:/*?\"<>|") + QChar() + QString("😀")[0])
+        EXPECT_FALSE(IsValidFileName(QString("a") + forbidden + "b")) << int{forbidden.unicode()};
+    EXPECT_FALSE(IsValidFileName(u" \t "));
+    EXPECT_FALSE(IsValidFileName(u""));
+}
+
+}  // namespace
+}  // namespace quillix
