@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <vector>
 
@@ -57,6 +58,16 @@ TEST(Hashes, HoldForEveryLengthAndSplit) {
         ASSERT_EQ(SHA1FinalHex(sha1), expected(QCryptographicHash::Sha1));
         ASSERT_EQ(crc, bitwiseCrc);
     }
+}
+
+TEST(Hashes, Sha1IsTheSameOnAProcessorWithoutItsInstructions) {
+    std::vector<std::uint8_t> blocks(5 * BlockBuffer::kBlockSize);
+    std::generate(blocks.begin(), blocks.end(), std::mt19937(1));
+    SHA1State chosen{1, 2, 3, 4, 5};
+    SHA1State portable = chosen;
+    CompressSha1(chosen, blocks);
+    CompressSha1Portably(portable, blocks);
+    EXPECT_EQ(portable, chosen);
 }
 
 TEST(Hashes, AFailedReadGivesNoHashOfThePartBeforeIt) {

@@ -7,12 +7,13 @@
 #include <QString>
 
 #include "metatags/hashes/BlockBuffer.h"
+#include "metatags/hashes/Sha1Blocks.h"
 
 namespace quillix::metatags {
 
 // SHA-1, as in FIPS 180-1.
 struct TSHA1Context {
-    std::array<std::uint32_t, 5> state{};
+    SHA1State state{};
     BlockBuffer buffer;
 };
 
