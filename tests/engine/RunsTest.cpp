@@ -77,6 +77,16 @@ TEST_F(Runs, MetaTagsAreExpandedAfterEveryRule) {
     EXPECT_EQ(NewNames(), QStringList{":Fie_FolderName:a"});
 }
 
+TEST_F(Runs, OnlyTheUsersOwnDelimitersMoveAFileThatIsNamedByItsContent) {
+    files.AddFile(
+        temp.Write("in/a", "From: ..\nSubject: ../../AC/DC\nDate: 10 Jan 2006 15:30:45\n"));
+    settings.DateTimeFormat = "yyyy/mm";
+    AddRule("Insert", "TEXT:%3AEmail_Sender%3A/%3AEmail_DateSent%3A %3AEmail_Subject%3A;WHERE:1");
+    ApplyRules(files, rules, settings);
+    Rename();
+    EXPECT_EQ(temp.Entries().last(), "in/__/2006/01 .._.._AC_DCa");
+}
+
 TEST_F(Runs, AFileThatCannotBeReadEndsThePreviewAndIsNamed) {
     Add("a");
     const QString locked = Add("b", "earlier").GetFullPath();
