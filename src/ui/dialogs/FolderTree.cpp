@@ -1,0 +1,137 @@
+#include "ui/dialogs/FolderTree.h"
+
+#include <QSignalBlocker>
+#include <QStandardPaths>
+
+#include "ui/Icons.h"
+#include "ui/WindowHelpers.h"
+#include "ui/forms/Controls.h"
+#include "unicode/runtime/WideFileSystem.h"
+#include "unicode/runtime/WidePaths.h"
+#include "utilities/FileSearch.h"
+
+namespace quillix {
+namespace {
+
+enum Image { kFolder, kOpenFolder, kDrive };
+
+QString PathOf(const TUniTreeNode& node) {
+    return node.Data.toString();
+}
+
+TUniTreeNode* FindChild(const TUniTreeNode& node, const QString& name) {
+    for (int i = 0; i < node.Count(); ++i) {
+        if (node.Item(i)->Text() == name)
+            return node.Item(i);
+    }
+    return nullptr;
+}
+
+QStringList UserFolders() {
+    QStringList folders;
+    for (const auto location : {QStandardPaths::DesktopLocation, QStandardPaths::DocumentsLocation,
+                                QStandardPaths::HomeLocation}) {
+        const QString folder =
+            WideExcludeTrailingBackslash(QStandardPaths::writableLocation(location));
+        if (WideDirectoryExists(folder) && !folders.contains(folder))
+            folders << folder;
+    }
+    return folders;
+}
+
+}  // namespace
+
+FolderTree::FolderTree(QWidget* parent) : TUniTreeView(parent) {
+    setSelectionMode(ExtendedSelection);
+    Images = {GetIcon(Icon::Folder), GetIcon(Icon::OpenFolder), GetIcon(Icon::Drive)};
+    OnExpanding = [this](TUniTreeNode& node) { Fill(node); };
+    connect(this, &QTreeWidget::itemChanged, this, &FolderTree::Changed);
+}
+
+void FolderTree::Rebuild() {
+    const QString selected = SelectedPath();
+    Items().Clear();
+    AddRoots();
+    GoTo(selected);
+    emit Changed();
+}
+
+void FolderTree::AddRoots() {
+    for (const QString& folder : UserFolders())
+        AddFolder(nullptr, WideExtractFileName(folder), folder);
+    for (const QString& drive : GetLogicalDriveList()) {
+        const QString path = WideExtractFileDir(drive);
+        TUniTreeNode& node = AddFolder(nullptr, path, path);
+        node.ImageIndex = node.SelectedIndex = kDrive;
+    }
+}
+
+TUniTreeNode& FolderTree::AddFolder(TUniTreeNode* parent, const QString& text,
+                                    const QString& path) {
+    // The caller reports one change for all the folders that it adds.
+    const QSignalBlocker quiet(this);
+    TUniTreeNode& node = Items().AddChild(parent, text);
+    node.Data = path;
+    node.ImageIndex = kFolder;
+    node.SelectedIndex = kOpenFolder;
+    node.SetChecked(false);
+    if (WideHasSubfolders(path))
+        node.setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
+    return node;
+}
+
+// An expand button without children marks a folder that has not been read.
+void FolderTree::Fill(TUniTreeNode& node) {
+    if (node.childIndicatorPolicy() != QTreeWidgetItem::ShowIndicator)
+        return;
+    const WaitCursor wait;
+    const QString folder = WideIncludeTrailingBackslash(PathOf(node));
+    TStringsArray names;
+    WideListSubfolders(folder, names);
+    for (const QString& name : SortedNames(names))
+        AddFolder(&node, name, folder + name);
+    node.setChildIndicatorPolicy(QTreeWidgetItem::DontShowIndicatorWhenChildless);
+    emit Changed();
+}
+
+void FolderTree::GoTo(const QString& path) {
+    TUniTreeNode* node = DeepestRootOf(path);
+    const QString below = node ? path.mid(PathOf(*node).size()) : QString();
+    for (const QString& name : below.split(kPathDelimiter, Qt::SkipEmptyParts)) {
+        Fill(*node);
+        node->setExpanded(true);
+        node = FindChild(*node, name);
+        if (!node)
+            break;
+    }
+    SetSelected(node);
+}
+
+TUniTreeNode* FolderTree::DeepestRootOf(const QString& path) const {
+    if (path.isEmpty())
+        return nullptr;
+    const QString folder = WideIncludeTrailingBackslash(path);
+    TUniTreeNode* deepest = nullptr;
+    for (TUniTreeNode* root = Items().GetFirstNode(); root; root = root->getNextSibling()) {
+        if (folder.startsWith(WideIncludeTrailingBackslash(PathOf(*root))) &&
+            (!deepest || PathOf(*root).size() > PathOf(*deepest).size()))
+            deepest = root;
+    }
+    return deepest;
+}
+
+QString FolderTree::SelectedPath() const {
+    const TUniTreeNode* node = Selected();
+    return node ? PathOf(*node) : QString();
+}
+
+QStringList FolderTree::CheckedPaths() const {
+    QStringList paths;
+    for (const TUniTreeNode* node : Items().All()) {
+        if (node->Checked())
+            paths << PathOf(*node);
+    }
+    return paths;
+}
+
+}  // namespace quillix
