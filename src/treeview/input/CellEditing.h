@@ -34,7 +34,7 @@ public:
     void UpdateEditBounds();
 
 private:
-    void DoEdit();
+    void DoEdit(TColumnIndex column);
     void Finish();
 
     TBaseTreeGrid& tree_;

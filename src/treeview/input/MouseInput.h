@@ -42,7 +42,7 @@ private:
     void ClearForClick(const Click& click);
     void FocusAndSelect(const Click& click);
     void HandleClickSelection(PGridNode node, Qt::KeyboardModifiers shift, bool dragPending);
-    void CompleteSelection(const THitInfo& hit);
+    void CompleteSelection(PGridNode under);
     void StartDrag();
     void SetHotNode(PGridNode node);
     void UpdateCursor();

@@ -48,7 +48,6 @@ private:
     TBaseTreeGrid& tree_;
     int count_ = 0;
     int quiet_ = 0;
-    bool layoutChanged_ = false;
     NodeRef changed_;
     NodeRef restructured_;
     TChangeReason reason_ = crIgnore;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <span>
+#include <vector>
+
 #include "treeview/nodes/NodeStore.h"
 
 namespace quillix {
@@ -28,8 +31,9 @@ private:
     bool DoChecking(PGridNode node, TCheckState& state) const;
     bool ChangeCheckState(PGridNode node, TCheckState state);
     TCheckState PushDown(PGridNode node, TCheckState state);
-    bool TracksChildren(PGridNode parent) const;
-    bool CheckParentCheckState(PGridNode node);
+    bool IsTrackedByParent(PGridNode node) const;
+    bool AskAncestors(PGridNode node, TCheckState state, std::vector<TCheckState>& states) const;
+    void UpdateAncestors(PGridNode node, std::span<const TCheckState> states);
 
     TBaseTreeGrid& tree_;
     NodeRef pressed_;

@@ -11,6 +11,8 @@ public:
 
     PGridNode FocusedNode() const { return node_; }
     TColumnIndex FocusedColumn() const { return column_; }
+    // The main column stands in until a column has been given the focus.
+    TColumnIndex ColumnOrMain() const;
     void SetFocusedNode(PGridNode node);
     void SetFocusedColumn(TColumnIndex column);
 

@@ -47,6 +47,7 @@ private:
 
     bool Admits(PGridNode node);
     void Insert(PGridNode node);
+    void Erase(PGridNode node);
     void Empty();
     std::vector<PGridNode> RowsBetween(PGridNode start, PGridNode end) const;
     void Changed(PGridNode node);

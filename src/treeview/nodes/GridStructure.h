@@ -33,6 +33,7 @@ public:
 private:
     PGridNode Append(PGridNode parent);
     void ChildrenAdded(PGridNode parent);
+    void AbandonEditWithin(PGridNode node, bool includingNode);
     void FreeChildren(PGridNode parent);
     void FreeLeaf(PGridNode node);
     void MoveWithin(PGridNode source, PGridNode target, TGridNodeAttachMode mode,

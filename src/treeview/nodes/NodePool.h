@@ -18,7 +18,7 @@ private:
     void AddSlab();
 
     std::vector<std::unique_ptr<std::byte[]>> slabs_;
-    std::vector<void*> released_;
+    void* released_ = nullptr;  // each released block begins with the address of the next
     std::byte* unused_ = nullptr;
     std::byte* slabEnd_ = nullptr;
     std::size_t blockSize_ = 0;

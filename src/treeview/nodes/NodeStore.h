@@ -107,4 +107,20 @@ private:
     PGridNode node_;
 };
 
+// Gives a node a state until the end of a scope, which the node need not live to see.
+class MarkedNode : public NodeRef {
+public:
+    MarkedNode(NodeStore& store, PGridNode node, TGridNodeState state)
+        : NodeRef(store, node), state_(state) {
+        node->States.Include(state_);
+    }
+    ~MarkedNode() {
+        if (const PGridNode node = *this)
+            node->States.Exclude(state_);
+    }
+
+private:
+    TGridNodeState state_;
+};
+
 }  // namespace quillix

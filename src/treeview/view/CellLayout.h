@@ -75,6 +75,7 @@ public:
     int RowWidth() const;
 
 private:
+    QRect CellRect(PGridNode node, TColumnIndex column) const;
     int Extent(PGridNode node, TColumnIndex column) const;
     int DecorationAnchor(const TGridNode* node) const;
     QSize CheckSize(const TGridNode* node) const;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QRect>
+
 #include "treeview/nodes/GridNode.h"
 
 namespace quillix {
@@ -23,6 +25,7 @@ public:
 private:
     bool Wanted() const;
     QRect RowRect(PGridNode node) const;
+    void Update(QRect rect) const;
 
     TBaseTreeGrid& tree_;
     bool allPending_ = false;

@@ -48,7 +48,9 @@ public:
     void ValidateCache();
 
 private:
+    void Resize(PGridNode node, int height);
     RowPosition NearestKnownRow(int y) const;
+    bool CacheIsReady() const;
     void ContinueValidation();
     void SubmitSnapshot();
     void AcceptResult();

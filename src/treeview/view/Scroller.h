@@ -31,6 +31,7 @@ public:
     void SetTopNode(PGridNode node);
     // Opens the node's ancestors if need be. Says whether it had to scroll.
     bool ScrollIntoView(PGridNode node, bool center, bool horizontally = false);
+    bool ScrollSidewaysTo(PGridNode node, TColumnIndex column);
 
     const TScrollBarOptions& ScrollBarOptions() const { return options_; }
     void SetScrollBarOptions(const TScrollBarOptions& options);
@@ -44,11 +45,13 @@ private:
     bool MoveTo(QPoint offset);
     void SetUpScrollBars();
     void SetUpScrollBar(Qt::Orientation orientation, int range, int page, int value);
-    bool ScrollSidewaysTo(QRect cell, TColumnIndex column);
+    void MeasureRows();
+    bool Reveal(PGridNode node);
 
     TBaseTreeGrid& tree_;
     TScrollBarOptions options_;
     QPoint offset_;
+    int widestRow_ = 0;
     QTimer barTimer_;
     bool settingBars_ = false;
     Qt::Orientations shownBars_;

@@ -15,9 +15,12 @@ namespace quillix {
 // while the worker reads it.
 struct ValidationJob {
     static constexpr std::size_t kStride = 2000;
+    static constexpr bool IsCached(std::size_t row, std::size_t rows) {
+        return row % kStride == 0 || row + 1 == rows;
+    }
 
     std::vector<std::uint16_t> heights;
-    // The top of every kStride-th row and of the last one. Readable once `done` is set.
+    // The tops of the cached rows. Readable once `done` is set.
     std::vector<std::uint32_t> tops;
     std::atomic<bool> done = false;
 };

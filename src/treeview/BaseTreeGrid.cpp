@@ -1,0 +1,255 @@
+#include "treeview/BaseTreeGrid.h"
+
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QPainter>
+
+#include "treeview/TreeGrid.h"
+#include "treeview/input/IncrementalSearch.h"
+#include "treeview/input/KeyboardInput.h"
+#include "treeview/input/RubberBand.h"
+#include "treeview/view/HeaderLink.h"
+#include "treeview/view/ToggleAnimation.h"
+
+namespace quillix {
+namespace {
+
+constexpr QSize kInitialSize(200, 100);
+constexpr int kHelpNoEditLink = 2000;
+
+}  // namespace
+
+TBaseTreeGrid::TBaseTreeGrid(QWidget* parent)
+    : QAbstractScrollArea(parent),
+      nodes_(std::make_unique<NodeStore>(*this)),
+      initializer_(std::make_unique<NodeInitializer>(*this)),
+      walker_(std::make_unique<NodeWalker>(*this)),
+      structure_(std::make_unique<GridStructure>(*this)),
+      sorter_(std::make_unique<NodeSorter>(*this)),
+      expansion_(std::make_unique<GridExpansion>(*this)),
+      selection_(std::make_unique<GridSelection>(*this)),
+      focus_(std::make_unique<GridFocus>(*this)),
+      checks_(std::make_unique<GridChecks>(*this)),
+      updates_(std::make_unique<ChangeNotifier>(*this)),
+      rows_(std::make_unique<RowIndex>(*this)),
+      cells_(std::make_unique<CellLayout>(*this)),
+      scroller_(std::make_unique<Scroller>(*this)),
+      repainter_(std::make_unique<Repainter>(*this)),
+      painter_(std::make_unique<TreePainter>(*this)),
+      animation_(std::make_unique<ToggleAnimation>(*this)),
+      dropTarget_(std::make_unique<DropMark>(*nodes_)),
+      mouse_(std::make_unique<MouseInput>(*this)),
+      band_(std::make_unique<RubberBand>(*this)),
+      keyboard_(std::make_unique<KeyboardInput>(*this)),
+      search_(std::make_unique<IncrementalSearch>(*this)),
+      menus_(std::make_unique<GridMenus>(*this)),
+      editing_(std::make_unique<CellEditing>(*this)),
+      headerLink_(std::make_unique<HeaderLink>(*this)),
+      header_(std::make_unique<TGridHeader>(*this, *headerLink_)) {
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+    viewport()->setAutoFillBackground(false);
+    viewport()->setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    resize(kInitialSize);
+}
+
+TBaseTreeGrid::~TBaseTreeGrid() {
+    static_cast<GridEvents&>(*this) = GridEvents{.OnFreeNode = OnFreeNode};
+    options_.Set(toReadOnly, false);
+    options_.Set(toAutoSort, false);
+    structure_->Clear();
+}
+
+void TBaseTreeGrid::SetTreeOptions(const TTreeGridOptions& options) {
+    if (options == options_)
+        return;
+    const TGridSelectionOptions before = options_.SelectionOptions;
+    const TGridSelectionOptions after = options.SelectionOptions;
+    options_ = options;
+    if ((before ^ after).Has(toMultiSelect) ||
+        (after - before).HasAny({toLevelSelectConstraint, toSiblingSelectConstraint}))
+        selection_->ClearSelection();
+    focus_->ColumnsChanged();
+    Has(toThemeAware) ? DoStateChange({tsUseThemes}) : DoStateChange({}, {tsUseThemes});
+    header_->Invalidate();
+    updates_->LayoutChanged();
+}
+
+void TBaseTreeGrid::SetAppearance(const GridAppearance& appearance) {
+    const bool remeasure = appearance.TextMargin != appearance_.TextMargin;
+    appearance_ = appearance;
+    if (remeasure)
+        ForgetCellWidths();
+    updates_->LayoutChanged();
+}
+
+void TBaseTreeGrid::SetBehaviour(const GridBehaviour& behaviour) {
+    if (behaviour.AnimationDuration != behaviour_.AnimationDuration)
+        SetOption(toAnimatedToggle, behaviour.AnimationDuration != 0);
+    behaviour_ = behaviour;
+    if (behaviour.IncrementalSearch == isNone)
+        search_->End();
+}
+
+QColor TBaseTreeGrid::Color() const {
+    return viewport()->palette().color(QPalette::Base);
+}
+
+QColor TBaseTreeGrid::Color(TGridColor color) const {
+    return appearance_.Colors.Resolve(color, viewport()->palette());
+}
+
+void TBaseTreeGrid::Assign(const TBaseTreeGrid& source) {
+    if (Has(toReadOnly) || &source == this)
+        return;
+    setFrameStyle(source.frameStyle());
+    setLineWidth(source.lineWidth());
+    setMinimumSize(source.minimumSize());
+    setMaximumSize(source.maximumSize());
+    setSizePolicy(source.sizePolicy());
+    setFocusPolicy(source.focusPolicy());
+    setLayoutDirection(source.layoutDirection());
+    setEnabled(source.isEnabled());
+    setPalette(source.palette());
+    setFont(source.font());
+
+    GridBehaviour behaviour = source.behaviour_;
+    behaviour.AnimationDuration = behaviour_.AnimationDuration;
+    SetBehaviour(behaviour);
+    SetAppearance(source.appearance_);
+    header_->Assign(source.Header());
+    scroller_->SetScrollBarOptions(source.Scroll().ScrollBarOptions());
+    menus_->SetPopupMenu(source.Menus().PopupMenu());
+    rows_->SetDefaultNodeHeight(source.Nodes().DefaultNodeHeight());
+    structure_->SetNodeDataSize(source.Nodes().NodeDataSize());
+    structure_->SetRootNodeCount(source.Nodes().RootNodeCount());
+    SetTreeOptions(source.options_);  // last, as they may make this tree read-only
+}
+
+void TBaseTreeGrid::ChangeScale(int multiplier, int divisor) {
+    if (multiplier == divisor || !Has(toAutoChangeScale))
+        return;
+    rows_->SetDefaultNodeHeight(qRound(1.0 * nodes_->DefaultNodeHeight() * multiplier / divisor));
+    header_->ChangeScale(multiplier, divisor);
+}
+
+void TBaseTreeGrid::DoStateChange(TTreeGridStates enter, TTreeGridStates leave) {
+    const TTreeGridStates entered = enter - states_;
+    const TTreeGridStates left = leave & states_;
+    if (!entered.Empty() || !left.Empty())
+        OnStateChange(entered, left);
+    states_ = states_ + enter - leave;
+}
+
+void TBaseTreeGrid::InvalidateNode(PGridNode node) {
+    repainter_->InvalidateRow(node);
+}
+
+int TBaseTreeGrid::GetCellWidth(PGridNode, TColumnIndex) {
+    return 0;
+}
+
+bool TBaseTreeGrid::CellIsEmpty(PGridNode node, TColumnIndex column) {
+    return Allows(OnGetCellIsEmpty, node, column);
+}
+
+void TBaseTreeGrid::PaintCell(const TGridPaintInfo&) {}
+
+int TBaseTreeGrid::MatchSearchText(PGridNode node, const QString& text) {
+    int result = 0;
+    OnIncrementalSearch(node, text, result);
+    return result;
+}
+
+std::shared_ptr<IGridEditLink> TBaseTreeGrid::DoCreateEditor(PGridNode node, TColumnIndex column) {
+    std::shared_ptr<IGridEditLink> link;
+    OnCreateEditor(node, column, link);
+    if (OnCreateEditor && !link)
+        RaiseGridError(QStringLiteral("Edit link must not be nil."), kHelpNoEditLink);
+    return link;
+}
+
+bool TBaseTreeGrid::viewportEvent(QEvent* event) {
+    if (event->type() == QEvent::Leave)
+        mouse_->Leave();
+    return QAbstractScrollArea::viewportEvent(event);
+}
+
+void TBaseTreeGrid::paintEvent(QPaintEvent* event) {
+    repainter_->Painted();
+    QPainter painter(viewport());
+    painter_->PaintViewport(painter, event->rect());
+    animation_->Paint(painter);
+}
+
+void TBaseTreeGrid::resizeEvent(QResizeEvent*) {
+    const StateScope sizing(*this, tsSizing);
+    animation_->Stop();
+    scroller_->UpdateScrollBars();
+    editing_->UpdateEditBounds();
+}
+
+void TBaseTreeGrid::changeEvent(QEvent* event) {
+    QAbstractScrollArea::changeEvent(event);
+    if (event->type() == QEvent::FontChange) {
+        ForgetCellWidths();
+        rows_->ForgetWrappedHeights();
+        updates_->LayoutChanged();
+    }
+}
+
+void TBaseTreeGrid::scrollContentsBy(int, int) {
+    scroller_->FollowScrollBars();
+}
+
+void TBaseTreeGrid::wheelEvent(QWheelEvent* event) {
+    scroller_->Wheel(*event);
+    event->accept();
+}
+
+void TBaseTreeGrid::mousePressEvent(QMouseEvent* event) {
+    mouse_->Press(*event);
+}
+
+void TBaseTreeGrid::mouseDoubleClickEvent(QMouseEvent* event) {
+    mouse_->DoubleClick(*event);
+}
+
+void TBaseTreeGrid::mouseMoveEvent(QMouseEvent* event) {
+    mouse_->Move(*event);
+}
+
+void TBaseTreeGrid::mouseReleaseEvent(QMouseEvent* event) {
+    mouse_->Release(*event);
+}
+
+void TBaseTreeGrid::contextMenuEvent(QContextMenuEvent* event) {
+    mouse_->Cancel();
+    event->setAccepted(event->reason() == QContextMenuEvent::Keyboard
+                           ? menus_->PopupAtFocus()
+                           : menus_->PopupAt(viewport()->mapFromGlobal(event->globalPos())));
+}
+
+void TBaseTreeGrid::keyPressEvent(QKeyEvent* event) {
+    event->setAccepted(keyboard_->KeyDown(*event));
+}
+
+void TBaseTreeGrid::keyReleaseEvent(QKeyEvent* event) {
+    event->setAccepted(keyboard_->KeyUp(*event));
+}
+
+void TBaseTreeGrid::focusInEvent(QFocusEvent*) {
+    repainter_->Invalidate();
+}
+
+void TBaseTreeGrid::focusOutEvent(QFocusEvent*) {
+    mouse_->Cancel();
+    search_->End();
+    repainter_->Invalidate();
+}
+
+bool TBaseTreeGrid::focusNextPrevChild(bool next) {
+    return !behaviour_.WantTabs && QAbstractScrollArea::focusNextPrevChild(next);
+}
+
+}  // namespace quillix

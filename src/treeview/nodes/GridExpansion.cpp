@@ -1,0 +1,117 @@
+#include "treeview/nodes/GridExpansion.h"
+
+#include <vector>
+
+#include "treeview/BaseTreeGrid.h"
+#include "treeview/GridError.h"
+#include "treeview/nodes/ChangeNotifier.h"
+#include "treeview/nodes/GridStructure.h"
+#include "treeview/nodes/NodeInitializer.h"
+#include "treeview/nodes/NodeStore.h"
+#include "treeview/nodes/NodeWalker.h"
+#include "treeview/view/Repainter.h"
+#include "treeview/view/Scroller.h"
+#include "treeview/view/ToggleAnimation.h"
+
+namespace quillix {
+
+void GridExpansion::ToggleNode(PGridNode node) {
+    GridAssert(node, "Node must not be nil.");
+    if (node->IsRoot() || node->States.HasAny({vsToggling, vsDeleting}))
+        return;
+    const MarkedNode toggling(tree_.Nodes(), node, vsToggling);
+    const bool collapse = node->Has(vsExpanded);
+    if (!Allows(collapse ? tree_.OnCollapsing : tree_.OnExpanding, node) || !toggling)
+        return;
+    if (collapse)
+        Collapse(node);
+    else
+        Expand(node);
+}
+
+void GridExpansion::Expand(PGridNode node) {
+    tree_.Initializer().NeedChildren(tree_.Initializer().Ready(node));
+    if (node->ChildCount == 0) {
+        tree_.Repaints().InvalidateRow(node);
+        return;
+    }
+    tree_.Animation().Prepare(node);
+    tree_.Nodes().SetExpanded(node, true);
+    tree_.Updates().LayoutChanged();
+    if (tree_.Has(toAutoScrollOnExpand))
+        ScrollToChildren(node);
+    tree_.Animation().Play(node);
+    tree_.OnExpanded(node);
+}
+
+void GridExpansion::Collapse(PGridNode node) {
+    tree_.Animation().Prepare(node);
+    tree_.Nodes().SetExpanded(node, false);
+    tree_.Updates().LayoutChanged();
+    tree_.Animation().Play(node);
+
+    const NodeRef collapsed(tree_.Nodes(), node);
+    tree_.OnCollapsed(node);
+    if (collapsed && tree_.Has(toAutoFreeOnCollapse))
+        tree_.Structure().DeleteChildren(node);
+}
+
+void GridExpansion::ScrollToChildren(PGridNode node) {
+    // A node that opens as it is initialised for painting must not move the page being painted.
+    if (tree_.Updates().Updating() || tree_.Has(tsPainting) || !FullyVisible(node))
+        return;
+    if (node->TotalHeight > static_cast<std::uint32_t>(tree_.viewport()->height()))
+        tree_.Scroll().SetTopNode(node);
+    else
+        tree_.Scroll().ScrollIntoView(tree_.Walk().GetLastVisibleChildNoInit(node),
+                                      tree_.Has(toCenterScrollIntoView));
+}
+
+void GridExpansion::SetExpanded(PGridNode node, bool expanded) {
+    if (node && node->Has(vsExpanded) != expanded)
+        ToggleNode(node);
+}
+
+void GridExpansion::ExpandAncestors(PGridNode node) {
+    for (NodeRef run(tree_.Nodes(), node->Parent); run; run = run ? run->Parent : nullptr)
+        SetExpanded(run, true);
+}
+
+void GridExpansion::FullExpand(PGridNode node) {
+    node = tree_.Nodes().OrRoot(node);
+    if (tree_.Nodes().RootNodeCount() == 0)
+        return;
+    const StateScope expanding(tree_, tsExpanding);
+    const UpdateScope update(tree_);
+    for (PGridNode run = node; run; run = NextInPreOrder(run, node)) {
+        if (tree_.Initializer().Ready(run)->Has(vsHasChildren))
+            SetExpanded(run, true);
+    }
+}
+
+void GridExpansion::FullCollapse(PGridNode node) {
+    node = tree_.Nodes().OrRoot(node);
+    if (tree_.Nodes().RootNodeCount() == 0)
+        return;
+    const StateScope collapsing(tree_, tsCollapsing);
+    const UpdateScope update(tree_);
+    // Backwards, so that the deepest nodes close first.
+    PGridNode run = tree_.Walk().GetLastNoInit(node);
+    for (; run && run != node; run = tree_.Walk().GetPreviousNoInit(run))
+        SetExpanded(run, false);
+    SetExpanded(UnlessRoot(node), false);
+}
+
+bool GridExpansion::Visible(PGridNode node) {
+    return tree_.Initializer().Ready(tree_.Nodes().OrRoot(node))->Has(vsVisible);
+}
+
+void GridExpansion::SetVisible(PGridNode node, bool visible) {
+    if (!UnlessRoot(node) || node->Has(vsVisible) == visible)
+        return;
+    tree_.Nodes().SetVisible(node, visible);
+    tree_.Updates().ChildrenChanged(node->Parent);
+    tree_.Updates().LayoutChanged();
+}
+
+}  // namespace quillix

@@ -1,0 +1,126 @@
+#include "treeview/nodes/GridNode.h"
+
+#include "treeview/GridError.h"
+
+namespace quillix {
+namespace {
+
+void NumberChildren(PGridNode parent) {
+    if (!parent || parent->childrenNumbered)
+        return;
+    std::uint32_t index = 0;
+    std::uint32_t offset = 0;
+    for (PGridNode child = parent->FirstChild; child; child = child->NextSibling) {
+        child->storedIndex = index++;
+        child->storedOffset = offset;
+        offset += child->ShownHeight();
+    }
+    parent->childrenNumbered = true;
+}
+
+int Depth(const TGridNode* node) {
+    int depth = 0;
+    for (; !node->IsRoot(); node = node->Parent)
+        ++depth;
+    return depth;
+}
+
+}  // namespace
+
+std::uint32_t TGridNode::Index() const {
+    NumberChildren(Parent);
+    return storedIndex;
+}
+
+std::uint32_t TGridNode::Offset() const {
+    NumberChildren(Parent);
+    return storedOffset;
+}
+
+TBaseTreeGrid* TreeFromNode(const TGridNode* node) {
+    GridAssert(node, "Node must not be nil.");
+    while (!node->IsRoot())
+        node = node->Parent;
+    return static_cast<const RootNode*>(node)->tree;
+}
+
+int GetNodeLevel(const TGridNode* node) {
+    return node && !node->IsRoot() ? Depth(node) - 1 : 0;
+}
+
+int CountLevelDifference(const TGridNode* first, const TGridNode* second) {
+    GridAssert(first && second, "Both nodes must be Assigned.");
+    return Depth(second) - Depth(first);
+}
+
+bool HasAsParent(const TGridNode* node, const TGridNode* potentialParent) {
+    for (node = node ? node->Parent : nullptr; node; node = node->Parent) {
+        if (node == potentialParent)
+            return true;
+    }
+    return false;
+}
+
+int CompareNodePositions(const TGridNode* first, const TGridNode* second) {
+    GridAssert(first && second, "Nodes must never be nil.");
+    const int difference = CountLevelDifference(first, second);
+    for (int step = difference; step > 0; --step)
+        second = second->Parent;
+    for (int step = difference; step < 0; ++step)
+        first = first->Parent;
+    if (first == second)
+        return (difference < 0) - (difference > 0);
+    while (first->Parent != second->Parent) {
+        first = first->Parent;
+        second = second->Parent;
+    }
+    return static_cast<int>(first->Index() - second->Index());
+}
+
+bool FullyVisible(const TGridNode* node) {
+    GridAssert(node, "Invalid parameter.");
+    for (; !node->IsRoot(); node = node->Parent) {
+        if (!node->Has(vsVisible) || !node->Parent->Has(vsExpanded))
+            return false;
+    }
+    return true;
+}
+
+PGridNode GetVisibleParent(PGridNode node) {
+    GridAssert(node, "Node must not be nil.");
+    PGridNode shown = node;
+    for (; !node->IsRoot(); node = node->Parent) {
+        if (!node->Has(vsVisible) || !node->Parent->Has(vsExpanded))
+            shown = node->Parent;
+    }
+    return shown;
+}
+
+std::uint32_t CountVisibleChildren(const TGridNode* node) {
+    std::uint32_t count = 0;
+    const TGridNode* run = node->Has(vsExpanded) ? node->FirstChild : nullptr;
+    while (run) {
+        count += run->Has(vsVisible);
+        run = run->States.HasAll({vsVisible, vsExpanded}) ? NextInPreOrder(run, node)
+                                                          : NextAfterSubtree(run, node);
+    }
+    return count;
+}
+
+void DetermineHiddenChildrenFlag(PGridNode node) {
+    const TGridNode* child = node->FirstChild;
+    while (child && !child->Has(vsVisible))
+        child = child->NextSibling;
+    const bool mayCome = node->ChildCount == 0 && node->Has(vsHasChildren);
+    node->States.Set(vsAllChildrenHidden, !child && !mayCome);
+}
+
+PGridNode NextAfterSubtree(const TGridNode* node, const TGridNode* within) {
+    for (; node && node != within; node = node->Parent) {
+        if (node->NextSibling)
+            return node->NextSibling;
+    }
+    return nullptr;
+}
+
+}  // namespace quillix

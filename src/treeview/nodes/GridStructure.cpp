@@ -1,0 +1,291 @@
+#include "treeview/nodes/GridStructure.h"
+
+#include <algorithm>
+#include <cstring>
+#include <optional>
+
+#include <QScopeGuard>
+
+#include "treeview/BaseTreeGrid.h"
+#include "treeview/GridError.h"
+#include "treeview/input/CellEditing.h"
+#include "treeview/nodes/ChangeNotifier.h"
+#include "treeview/nodes/GridFocus.h"
+#include "treeview/nodes/GridSelection.h"
+#include "treeview/nodes/NodeInitializer.h"
+#include "treeview/nodes/NodeSorter.h"
+#include "treeview/nodes/NodeStore.h"
+#include "treeview/nodes/NodeWalker.h"
+#include "treeview/view/RowIndex.h"
+#include "treeview/view/Scroller.h"
+
+namespace quillix {
+namespace {
+
+constexpr int kHelpMoveIntoItself = 2001;
+constexpr int kHelpNoRoomForData = 2008;
+
+void AssertNotIterating(const TBaseTreeGrid& tree) {
+    GridAssert(!tree.Has(tsIterating),
+               "Deleting nodes during tree iteration leads to invalid pointers.");
+}
+
+bool IsBeside(TGridNodeAttachMode mode) {
+    return mode == amInsertBefore || mode == amInsertAfter;
+}
+
+}  // namespace
+
+PGridNode GridStructure::AddChild(PGridNode parent, void* userData) {
+    if (tree_.Has(toReadOnly))
+        return nullptr;
+    NodeStore& store = tree_.Nodes();
+    tree_.Editing().CancelEditNode();
+    parent = tree_.Initializer().Ready(store.OrRoot(parent));
+
+    const PGridNode node = Append(parent);
+    const bool dataFits = store.NodeDataSize() >= static_cast<int>(sizeof userData);
+    if (userData && dataFits) {
+        std::memcpy(store.GetNodeData(node), &userData, sizeof userData);
+        node->States.Include(vsInitialUserData);
+    }
+    tree_.Rows().GetNodeHeight(node);
+    ChildrenAdded(parent);
+    if (userData && !dataFits) {
+        RaiseGridError(QStringLiteral("Cannot set initial user data because there is not enough "
+                                      "user data space allocated."),
+                       kHelpNoRoomForData);
+    }
+    return node;
+}
+
+void GridStructure::SetChildCount(PGridNode parent, std::uint32_t count) {
+    parent = tree_.Nodes().OrRoot(parent);
+    if (tree_.Has(toReadOnly) || count == parent->ChildCount)
+        return;
+    if (count == 0) {
+        DeleteChildren(parent);
+        return;
+    }
+    tree_.Updates().Quietly([&] {
+        while (parent->ChildCount < count)
+            tree_.Rows().GetNodeHeight(Append(parent));
+        for (std::uint32_t surplus = parent->ChildCount - count; surplus > 0; --surplus)
+            DeleteNode(parent->LastChild);
+    });
+    ChildrenAdded(parent);
+}
+
+void GridStructure::SetRootNodeCount(std::uint32_t count) {
+    if (count == tree_.Nodes().RootNodeCount())
+        return;
+    const UpdateScope update(tree_);
+    SetChildCount(nullptr, count);
+}
+
+void GridStructure::SetNodeDataSize(int size) {
+    NodeStore& store = tree_.Nodes();
+    if (std::max(size, -1) == store.NodeDataSize())
+        return;
+    const std::uint32_t count = store.RootNodeCount();
+    if (count > 0)
+        Clear();
+    store.SetNodeDataSize(size);
+    SetRootNodeCount(count);
+}
+
+PGridNode GridStructure::Append(PGridNode parent) {
+    const PGridNode node = tree_.Nodes().MakeNewNode();
+    InternalConnectNode(node, parent, amAddChildLast);
+    return node;
+}
+
+void GridStructure::ChildrenAdded(PGridNode parent) {
+    tree_.Sorter().AutoSort(parent);
+    tree_.Updates().LayoutChanged();
+    tree_.Updates().StructureChange(parent, crChildAdded);
+}
+
+void GridStructure::DeleteNode(PGridNode node) {
+    if (!UnlessRoot(node) || node->Has(vsDeleting) || tree_.Has(toReadOnly))
+        return;
+    AssertNotIterating(tree_);
+    ChangeNotifier& updates = tree_.Updates();
+    // The owner must not believe in a deleted selection for the length of the change delay.
+    std::optional<StateScope> synchronous;
+    if (node->Has(vsSelected) && !updates.Updating())
+        synchronous.emplace(tree_, tsSynchMode);
+
+    updates.Quietly([&] {
+        const MarkedNode doomed(tree_.Nodes(), node, vsDeleting);
+        updates.StructureChange(node->Parent, crChildDeleted);
+        AbandonEditWithin(node, true);
+        if (doomed && doomed->FirstChild)
+            FreeChildren(doomed);
+        if (doomed)
+            FreeLeaf(doomed);
+    });
+}
+
+void GridStructure::DeleteChildren(PGridNode parent, bool resetHasChildren) {
+    NodeStore& store = tree_.Nodes();
+    parent = store.OrRoot(parent);
+    if (parent->ChildCount == 0 || tree_.Has(toReadOnly))
+        return;
+    AssertNotIterating(tree_);
+    tree_.Updates().Quietly([&] {
+        const NodeRef emptied(store, parent);
+        AbandonEditWithin(parent, false);
+        if (emptied)
+            FreeChildren(emptied);
+        if (!emptied)
+            return;
+        if (resetHasChildren)
+            parent->States.Exclude(vsHasChildren);
+        if (!parent->IsRoot())
+            store.SetExpanded(parent, false);
+        tree_.Updates().ChildrenChanged(parent);
+        tree_.Updates().StructureChange(parent, crChildDeleted);
+    });
+}
+
+void GridStructure::DeleteSelectedNodes() {
+    if (tree_.Selection().SelectionCount() == 0 || tree_.Has(toReadOnly))
+        return;
+    const UpdateScope update(tree_);
+    const PGridNode root = tree_.Nodes().Root();
+    std::vector<PGridNode> nodes = tree_.Walk().GetSortedSelection(true);
+    while (!nodes.empty()) {
+        const PGridNode node = nodes.back();
+        nodes.pop_back();
+        const std::uint32_t remaining = root->TotalCount - node->TotalCount;
+        DeleteNode(node);
+        // A handler has deleted further nodes, and some may be on the list.
+        if (root->TotalCount < remaining)
+            nodes = tree_.Walk().GetSortedSelection(true);
+    }
+}
+
+void GridStructure::Clear() {
+    if (tree_.Has(toReadOnly))
+        return;
+    const UpdateScope update(tree_);
+    tree_.Editing().Abandon();
+    tree_.Selection().ClearSelection();
+    tree_.Nodes().ClearReferencesTo(tree_.Focus().FocusedNode());
+    DeleteChildren(nullptr, true);
+    tree_.Scroll().SetOffsetXY({0, 0});
+}
+
+void GridStructure::AbandonEditWithin(PGridNode node, bool includingNode) {
+    const PGridNode edited = tree_.Editing().EditedNode();
+    if ((includingNode && edited == node) || HasAsParent(edited, node))
+        tree_.Editing().Abandon();
+}
+
+// Takes one leaf at a time, from the end, so that each handler finds a tree that is whole.
+void GridStructure::FreeChildren(PGridNode parent) {
+    const MarkedNode clearing(tree_.Nodes(), parent, vsClearing);
+    while (clearing && parent->LastChild) {
+        PGridNode leaf = parent->LastChild;
+        while (leaf->LastChild)
+            leaf = leaf->LastChild;
+        FreeLeaf(leaf);
+    }
+}
+
+void GridStructure::FreeLeaf(PGridNode node) {
+    NodeStore& store = tree_.Nodes();
+    const bool selected = node->Has(vsSelected);
+    const bool focused = node == tree_.Focus().FocusedNode();
+    {
+        node->States.Include(vsDeleting);
+        tree_.Selection().Forget(node);
+        tree_.Rows().Forget(node);
+        InternalDisconnectNode(node);
+        store.ClearReferencesTo(node);
+        const auto release = qScopeGuard([&] { store.Release(node); });
+        if (node->Has(vsInitialized) || store.CarriesData(node))
+            tree_.OnFreeNode(node);
+    }
+    if (selected)
+        tree_.Updates().Change(nullptr);
+    if (focused)
+        tree_.OnFocusChanged(nullptr, tree_.Focus().FocusedColumn());
+}
+
+void GridStructure::MoveTo(PGridNode source, PGridNode target, TGridNodeAttachMode mode,
+                           bool childrenOnly) {
+    if (!UnlessRoot(source) || mode == amNoWhere || tree_.Has(toReadOnly))
+        return;
+    GridAssert(TreeFromNode(source) == &tree_, "The source tree must contain the source node.");
+    if (source == target && !(childrenOnly && IsBeside(mode)))
+        return;
+    if (!target) {
+        target = tree_.Nodes().Root();
+        mode = amAddChildFirst;
+    } else if (target->IsRoot() && IsBeside(mode)) {
+        mode = mode == amInsertBefore ? amAddChildFirst : amAddChildLast;
+    }
+    TBaseTreeGrid& targetTree = *TreeFromNode(target);
+    targetTree.Initializer().NeedChildren(targetTree.Initializer().Ready(target));
+
+    const NodeRef moved(tree_.Nodes(), source);
+    if (Allows(tree_.OnNodeMoving, source, UnlessRoot(target))) {
+        GridAssert(&targetTree == &tree_, "The target node must belong to the same tree.");
+        MoveWithin(source, target, mode, childrenOnly);
+        tree_.Updates().LayoutChanged();
+    }
+    tree_.Updates().StructureChange(childrenOnly ? nullptr : PGridNode{moved}, crNodeMoved);
+}
+
+void GridStructure::MoveWithin(PGridNode source, PGridNode target, TGridNodeAttachMode mode,
+                               bool childrenOnly) {
+    if (HasAsParent(target, source)) {
+        RaiseGridError(
+            QStringLiteral("Target node cannot be a child node of the node to be moved."),
+            kHelpMoveIntoItself);
+    }
+    const auto move = [&](PGridNode node) {
+        InternalDisconnectNode(node);
+        InternalConnectNode(node, target, mode);
+        tree_.OnNodeMoved(node);
+    };
+    if (!childrenOnly) {
+        move(source);
+        return;
+    }
+    // Where each arrival lands in front of the one before, the last child has to go first.
+    const bool lastFirst = mode == amAddChildFirst || mode == amInsertAfter;
+    const NodeRef from(tree_.Nodes(), source);
+    const NodeRef to(tree_.Nodes(), target);
+    while (from && to && from->FirstChild)
+        move(lastFirst ? from->LastChild : from->FirstChild);
+}
+
+void GridStructure::InternalConnectNode(PGridNode node, PGridNode destination,
+                                        TGridNodeAttachMode mode) {
+    if (mode == amNoWhere)
+        return;
+    tree_.Nodes().Link(node, destination, mode);
+    node->States -= {vsChecking, vsCutOrCopy, vsDeleting, vsClearing};
+    const PGridNode parent = node->Parent;
+    parent->States.Include(vsHasChildren);
+    if (node->Has(vsVisible) || parent->ChildCount == 1)
+        parent->States.Set(vsAllChildrenHidden, !node->Has(vsVisible));
+}
+
+void GridStructure::InternalDisconnectNode(PGridNode node) {
+    GridAssert(UnlessRoot(node), "Node must neither be nil nor the root node.");
+    const PGridNode parent = node->Parent;
+    tree_.Nodes().Unlink(node);
+    if (parent->IsRoot() || parent->Has(vsClearing))
+        return;
+    if (parent->ChildCount == 0) {
+        parent->States.Exclude(vsHasChildren);
+        tree_.Nodes().SetExpanded(parent, false);
+    }
+    tree_.Updates().ChildrenChanged(parent);
+}
+
+}  // namespace quillix

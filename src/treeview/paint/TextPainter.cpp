@@ -1,0 +1,127 @@
+#include "treeview/paint/TextPainter.h"
+
+#include <QPainter>
+
+#include "treeview/StringTreeGrid.h"
+#include "treeview/input/MouseInput.h"
+#include "treeview/paint/TextRoutines.h"
+
+namespace quillix {
+namespace {
+
+Qt::Alignment AbsoluteAlignment(TAlignment alignment) {
+    if (alignment == taCenter)
+        return Qt::AlignHCenter;
+    return Qt::AlignAbsolute | (alignment == taLeftJustify ? Qt::AlignLeft : Qt::AlignRight);
+}
+
+class TextPainter {
+public:
+    TextPainter(TStringTreeGrid& tree, const TGridPaintInfo& info)
+        : tree_(tree),
+          info_(info),
+          painter_(info.painter),
+          margin_(tree.Appearance().TextMargin),
+          space_(info.content.adjusted(margin_, 0, -margin_, 0)) {}
+
+    void Paint() {
+        const QString text = tree_.Text(info_.node, info_.column);
+        if (info_.node->Has(vsMultiline)) {
+            PaintWrapped(text);
+            return;
+        }
+        const int width = text.isEmpty() ? 0 : PaintLine(text);
+        if (tree_.Has(toShowStaticText) && info_.alignment != taCenter)
+            PaintStatic(width + 2 * margin_);
+    }
+
+private:
+    void UseStyle(TGridTextType type) {
+        GridTextStyle style{.font = tree_.font(), .color = tree_.palette().color(QPalette::Text)};
+        if (type == ttNormal && tree_.Has(toHotTrack) && info_.node == tree_.Mouse().HotNode()) {
+            style.font.setUnderline(true);
+            style.color = tree_.Color(TGridColor::HotColor);
+        }
+        // The selection reaches under the static text only when it fills the row.
+        if (info_.highlighted && (type == ttNormal || tree_.Has(toFullRowSelect)))
+            style.color = tree_.palette().color(QPalette::HighlightedText);
+        tree_.OnPaintText(style, info_.node, info_.column, type);
+        if (info_.node->Has(vsDisabled) || !tree_.isEnabled())
+            style.color = tree_.Color(TGridColor::DisabledColor);
+
+        painter_.setFont(style.font);
+        painter_.setPen(style.color);
+        painter_.setLayoutDirection(info_.rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+        if (style.background.isValid())
+            painter_.setBackground(style.background);
+        painter_.setBackgroundMode(style.background.isValid() ? Qt::OpaqueMode
+                                                              : Qt::TransparentMode);
+    }
+
+    void PaintWrapped(const QString& text) {
+        if (text.isEmpty())
+            return;
+        UseStyle(ttNormal);
+        painter_.drawText(space_, AbsoluteAlignment(info_.alignment).toInt() | Qt::TextWordWrap,
+                          text);
+    }
+
+    // Returns the width of the whole text.
+    int PaintLine(const QString& text) {
+        UseStyle(ttNormal);
+        const QFontMetrics metrics = painter_.fontMetrics();
+        const int width = metrics.horizontalAdvance(text);
+        if (info_.column == NoColumn || width <= space_.width()) {
+            Draw(text, width, space_, info_.alignment);
+        } else {
+            const QString shortened = Shortened(metrics, text);
+            Draw(shortened, metrics.horizontalAdvance(shortened), space_,
+                 info_.alignment == taRightJustify ? taRightJustify : taLeftJustify);
+        }
+        return width;
+    }
+
+    void PaintStatic(int taken) {
+        QString text;
+        tree_.OnGetText(info_.node, info_.column, ttStatic, text);
+        if (text.isEmpty())
+            return;
+        UseStyle(ttStatic);
+        const int inset = info_.alignment == taRightJustify ? -taken : taken;
+        Draw(text, painter_.fontMetrics().horizontalAdvance(text), space_.translated(inset, 0),
+             info_.alignment);
+    }
+
+    QString Shortened(const QFontMetrics& metrics, const QString& text) const {
+        QString result;
+        bool done = false;
+        tree_.OnShortenString(metrics, info_.node, info_.column, text, space_.width(),
+                              info_.rightToLeft, result, done);
+        return done ? result : ShortenString(metrics, text, space_.width(), info_.rightToLeft);
+    }
+
+    // Drawing at a point spares the layout that Qt would make for a rectangle.
+    void Draw(const QString& text, int width, QRect space, TAlignment alignment) {
+        const QFontMetrics metrics = painter_.fontMetrics();
+        const int spare = space.width() - width;
+        const int inset = alignment == taLeftJustify ? 0
+                          : alignment == taCenter    ? spare / 2
+                                                     : spare;
+        const int top = space.top() + (space.height() - metrics.height()) / 2;
+        painter_.drawText(space.left() + inset, top + metrics.ascent(), text);
+    }
+
+    TStringTreeGrid& tree_;
+    const TGridPaintInfo& info_;
+    QPainter& painter_;
+    int margin_;
+    QRect space_;
+};
+
+}  // namespace
+
+void PaintCellTexts(TStringTreeGrid& tree, const TGridPaintInfo& info) {
+    TextPainter(tree, info).Paint();
+}
+
+}  // namespace quillix
