@@ -31,6 +31,22 @@ inline void Click(const QObject& parent, const QString& buttonName) {
     Child<QAbstractButton>(parent, buttonName).click();
 }
 
+// The captions in view whose hot key an earlier one has taken.
+inline QStringList SharedHotKeys(const QWidget& window) {
+    QList<QKeySequence> taken;
+    QStringList shared;
+    for (const QWidget* control : window.findChildren<QWidget*>()) {
+        const QString caption = control->property("text").toString();
+        const QKeySequence key = QKeySequence::mnemonic(caption);
+        if (!control->isVisible() || key.isEmpty() || control->inherits("QLineEdit"))
+            continue;
+        if (taken.contains(key))
+            shared << caption;
+        taken << key;
+    }
+    return shared;
+}
+
 // Plays the user in the modal windows that open while it lives: each gets the next step, which may
 // open a further one. A window without a step, or a step without a window, fails the test.
 class ModalUser {

@@ -5,6 +5,7 @@
 #include <QHeaderView>
 
 #include "platform/Exception.h"
+#include "unicode/controls/ItemDelegate.h"
 #include "unicode/runtime/WideStrings.h"
 
 namespace quillix {
@@ -113,6 +114,7 @@ void TUniListItems::EndUpdate() {
 TUniListView::TUniListView(QWidget* parent) : WithHint(parent) {
     setRootIsDecorated(false);
     setUniformRowHeights(true);
+    setItemDelegate(new ItemDelegate(this));
     setAllColumnsShowFocus(true);
     header()->setSectionsMovable(false);
     SetReadOnly(true);

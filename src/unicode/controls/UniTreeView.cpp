@@ -2,6 +2,7 @@
 
 #include <QTreeWidgetItemIterator>
 
+#include "unicode/controls/ItemDelegate.h"
 #include "unicode/runtime/WideStrings.h"
 
 namespace quillix {
@@ -119,6 +120,7 @@ QList<TUniTreeNode*> TUniTreeNodes::All() const {
 TUniTreeView::TUniTreeView(QWidget* parent) : WithHint(parent) {
     setHeaderHidden(true);
     setUniformRowHeights(true);
+    setItemDelegate(new ItemDelegate(this));
     SetReadOnly(true);
     connect(this, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* item) {
         if (OnExpanding)

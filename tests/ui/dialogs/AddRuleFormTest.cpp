@@ -84,10 +84,11 @@ struct AddRuleForm : testing::Test, Program {
     ModalUser user;
 };
 
-TEST_F(AddRuleForm, UntouchedEditorsGiveTheDefaults) {
+TEST_F(AddRuleForm, UntouchedEditorsGiveTheDefaultsAndHaveDistinctHotKeys) {
     for (const auto& prototype : registry.RulePrototypes()) {
         user.Then([&](QDialog&) {
             SelectType(prototype->Name());
+            EXPECT_EQ(SharedHotKeys(form), QStringList());
             Click(form, "BitBtn_Add");
         });
         ASSERT_EQ(form.AskForNewRule(), prototype.get());

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTabWidget>
 
 #include "engine/Settings.h"
+#include "platform/DateTime.h"
 #include "platform/Exception.h"
+#include "platform/WholeFile.h"
 #include "support/Sandbox.h"
 #include "support/Widgets.h"
 #include "ui/dialogs/SettingsForm.h"
@@ -85,6 +89,28 @@ TEST_F(SettingsForm, StoresOnlyAValidDateFormat) {
         EXPECT_EQ(Child<QLineEdit>(form, "Edit_MetaTagDateTimeFormatTest").text(), preview);
         Click(form, "BitBtn_Save");
         EXPECT_EQ(settings.DateTimeFormat, stored);
+    }
+}
+
+TEST(DateTimeFormatHelp, LiesBesideTheProgramAndItsExamplesHold) {
+    const QString page =
+        ReadWholeFile(QApplication::applicationDirPath() + "/Help/DateTimeFormat.html");
+    const TDateTime moment = EncodeDateTime({2024, 3, 5}, {14, 7, 9, 40});
+    const QRegularExpression row("<td><code>(.*?)</code></td><td>.*?</td><td><code>(.*?)</code>");
+    int examples = 0;
+    for (const QRegularExpressionMatch& example : row.globalMatch(page)) {
+        EXPECT_EQ(FormatDateTime(example.captured(1), moment), example.captured(2));
+        ++examples;
+    }
+    EXPECT_GE(examples, 20);
+}
+
+TEST_F(SettingsForm, NoTwoControlsOfAPageShareAHotKey) {
+    form.show();
+    auto& pages = Child<QTabWidget>(form, "PageControl");
+    for (int page = 0; page < pages.count(); ++page) {
+        pages.setCurrentIndex(page);
+        EXPECT_EQ(SharedHotKeys(form), QStringList());
     }
 }
 
