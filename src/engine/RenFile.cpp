@@ -18,6 +18,12 @@ QStringView LastComponent(QStringView path) {
     return path.sliced(path.lastIndexOf(kPathDelimiter) + 1);
 }
 
+// "a/", "a/." and "a/.." can reach a folder, but would leave its record without a name to undo by.
+bool EndsInName(QStringView path) {
+    const QStringView name = LastComponent(path);
+    return !name.isEmpty() && name != u"." && name != u"..";
+}
+
 // The folders are made only after a move has missed them, which spares the usual rename a system
 // call, and only for a file that is still there to go into them.
 bool MoveCreatingFolders(const QString& source, const QString& target, IfTaken ifTaken) {
@@ -75,9 +81,7 @@ bool TRenFile::Validate(const QString& newName) {
 bool TRenFile::Rename(const QString& newName, IfTaken ifTaken) {
     QString source = GetFullPath();
     const QString target = TargetOf(newName);
-    // The system would take "name/" for a folder, and the record would be left without a name.
-    const bool moved =
-        !LastComponent(target).isEmpty() && MoveCreatingFolders(source, target, ifTaken);
+    const bool moved = EndsInName(target) && MoveCreatingFolders(source, target, ifTaken);
     return Finish(moved, std::move(source), target);
 }
 

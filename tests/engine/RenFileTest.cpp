@@ -104,6 +104,13 @@ TEST_F(RenFile, NoFolderIsMadeForAFileThatHasGone) {
     EXPECT_EQ(temp.Entries(), (QStringList{"a.txt", "old/", "old/inner"}));
 }
 
+TEST_F(RenFile, AFolderNeedsANameToo) {
+    TRenFile folder(temp.MakeFolder("old"));
+    for (const char* newName : {"new/", "old/.", "old/sub/.."})
+        EXPECT_FALSE(folder.Rename(newName)) << newName;
+    EXPECT_EQ(temp.Entries(), (QStringList{"a.txt", "old/"}));
+}
+
 TEST_F(RenFile, ANameThatIsNoUtf8IsRestoredExactly) {
     const QByteArray path = temp.Path().toUtf8() + "/caf\xE9";
     close(creat(path.constData(), 0600));

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include <QStringList>
+
 #include "engine/rules/RuleConfig.h"
 #include "engine/rules/RuleText.h"
 #include "platform/Conversions.h"

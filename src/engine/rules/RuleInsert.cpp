@@ -50,7 +50,7 @@ void TRuleInsert::SetConfig(const QString& config) {
 }
 
 QString TRuleInsert::GetStatement() {
-    const QString start = u"Insert "_s + Quoted(Parameters.Text);
+    QString start = u"Insert "_s + Quoted(Parameters.Text);
     switch (Parameters.Where) {
     case InsertWhere::Prefix: return start + u" as Prefix"_s;
     case InsertWhere::SuffixAfterExtension: return start + u" as Suffix (after extension)"_s;
