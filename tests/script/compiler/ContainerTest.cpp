@@ -30,15 +30,17 @@ TEST(Container, IsLaidDownByteForByte) {
         begin Result := n * 2 end;
         begin Name := IntToStr(7) end.)");
 
-    const QByteArray main = Hex("0b 09000000"                             // the result
-                                "0b 0b000000"                             // the argument
-                                "00 00 02000060 01 0b000000 07000000"     // := 7
-                                "03 00 01000060  05 02000000  04 04"      // the call
-                                "00 00 00000000 00 01000060  04  09");    // Name := the result
-    const QByteArray twice = Hex("0b 14000000"                            // b
-                                 "00 00 ffffff5f 00 feffff5f"             // Result := n
-                                 "01 02 00 ffffff5f 01 0b000000 02000000"  // Result *= 2
-                                 "09");
+    const QByteArray main =
+        Hex("0b 09000000"                           // the result
+            "0b 0b000000"                           // the argument
+            "00 00 02000060 01 0b000000 07000000"   // := 7
+            "03 00 01000060  05 02000000  04 04"    // the call
+            "00 00 00000000 00 01000060  04  09");  // Name := the result
+    const QByteArray twice =
+        Hex("0b 14000000"                             // b
+            "00 00 ffffff5f 00 feffff5f"              // Result := n
+            "01 02 00 ffffff5f 01 0b000000 02000000"  // Result *= 2
+            "09");
     const auto records = [&](std::uint32_t codeOffset) -> QByteArray {
         return "QXBC" + U32(22) + U32(26) + U32(3) + U32(4) + U32(0) + U32(0) + StandardTypes() +
                Hex("16") + U32(20) + U32(3) + kNoAttributes +            // 21
@@ -170,10 +172,11 @@ TEST(Container, ComesWithDebugInformation) {
         at.Row += 100;
         unit = "File";
     };
-    compiler.Container("var Glob: Byte; function Fn(Arg: Byte): Byte; var Loc: Byte;\n"
-                       "begin end; begin              end.");
-    const QByteArray expected = "\2" + U32(1) + "Result\1Arg\1" + '\0' +  //
-                                "\3" + U32(1) + "Loc\1" + '\0' +          //
+    compiler.Container(
+        "var Glob: Byte; function Fn(Arg: Byte): Byte; var Loc: Byte;\n"
+        "begin end; begin              end.");
+    const QByteArray expected = "\2" + U32(1) + "Result\1Arg\1" + '\0' +                      //
+                                "\3" + U32(1) + "Loc\1" + '\0' +                              //
                                 "\4File\1" + U32(1) + U32(5) + U32(67) + U32(102) + U32(7) +  //
                                 '\0' + "\1Fn\1" + '\0' + "\1Glob\1" + '\0';
     EXPECT_EQ(compiler.DebugOutput().toHex(' '), expected.toHex(' '));

@@ -47,8 +47,9 @@ TEST(Registration, AFaultBecomesTheCompilesError) {
 
 TEST(Registration, DeclaresRoutinesOfEveryShape) {
     TestCompiler compiler([](TScriptCompiler& c) {
-        c.AddHostFunction("procedure Many(const a, b: Byte; out c: Word; d: array of Integer; "
-                          "e: array of const; var f: const);");
+        c.AddHostFunction(
+            "procedure Many(const a, b: Byte; out c: Word; d: array of Integer; "
+            "e: array of const; var f: const);");
         c.AddHostFunction("function Pi(hides: string): Boolean;");
     });
     const QByteArray container = compiler.Container(
@@ -68,8 +69,9 @@ TEST(Registration, InterfacesAreCalledBySlotAndCastByImport) {
     });
     const QByteArray head = "var b: IBase; d: IDerived; i: Integer; begin ";
     const QByteArray container =
-        compiler.Container(head + "d.Fill(i); i := d.Size + b.Size; b := d; d := IDerived(b); "
-                                  "if b <> nil then b := nil end.");
+        compiler.Container(head +
+                           "d.Fill(i); i := d.Size + b.Size; b := d; d := IDerived(b); "
+                           "if b <> nil then b := nil end.");
     EXPECT_TRUE(container.contains(Hex("1a 04030201 0605 0807 090a0b0c0d0e0f10")));
     EXPECT_EQ(container.count(Text("intf:." + U32(3) + Hex("03 01"))), 1);
     EXPECT_EQ(container.count(Text("intf:." + U32(4) + Hex("02 0001"))), 1);
@@ -98,14 +100,15 @@ TEST(Registration, AttributesAreReadAppliedAndWritten) {
         TScriptAttributeType& mark = c.AddAttributeType("Mark");
         mark.Fields = {{c.FindType("Byte"), true}, {c.FindType("Integer")}, {c.FindType("string")}};
         mark.OnApplyToType = [&applied](auto&, TScriptType& type, auto&) { applied << type.Name; };
-        mark.OnApplyToProc = [&applied](auto&, TScriptProcedure& proc, TScriptAttribute& attribute) {
+        mark.OnApplyToProc = [&applied](auto&, TScriptProcedure& proc,
+                                        TScriptAttribute& attribute) {
             applied << proc.Name;
             return attribute.Values[1].GetInt() != 0;
         };
     });
-    const QByteArray container =
-        compiler.Container("type [Mark(1, 'ab')] T = (a); [Mark(1 + 1, 'cd')] procedure P; "
-                           "begin end; var x: T; begin end.");
+    const QByteArray container = compiler.Container(
+        "type [Mark(1, 'ab')] T = (a); [Mark(1 + 1, 'cd')] procedure P; "
+        "begin end; var x: T; begin end.");
     const auto written = [](int number, const char* text) -> QByteArray {
         return U32(1) + Text("MARK") + U32(3) + U32(20) + '\0' + U32(11) + U32(number) + U32(9) +
                Text(text);
@@ -121,8 +124,9 @@ TEST(Registration, AttributesAreReadAppliedAndWritten) {
 
 TEST(Units, AreCompiledOnceFromWithinTheHook) {
     const QMap<QByteArray, QByteArray> sources = {
-        {"A", "unit A; interface uses B; var n: TB; function F: TB; implementation "
-              "function F: TB; begin Result := n end; end."},
+        {"A",
+         "unit A; interface uses B; var n: TB; function F: TB; implementation "
+         "function F: TB; begin Result := n end; end."},
         {"B", "unit B; type TB = Word; end."},
         {"BAD", "unit Bad;\nvar x: Foo; end."},
         {"MAIN", "program Main; begin end."},
@@ -160,8 +164,9 @@ TEST(Settings, DecideHowASourceMayBeginAndEnd) {
 TEST(Hooks, SeeTheScriptAndCanRefuseItWithoutAMessage) {
     using enum VariableKind;
     using Use = std::tuple<VariableKind, std::uint32_t, std::uint32_t>;
-    const QByteArray source = "var g: Byte; function F(a: Integer; var b: string): Byte; "
-                              "var l: Byte; begin Result := l + g + a end; begin end.";
+    const QByteArray source =
+        "var g: Byte; function F(a: Integer; var b: string): Byte; "
+        "var l: Byte; begin Result := l + g + a end; begin end.";
     std::vector<Use> uses;
     QByteArrayList headings;
     int cleanups = 0;
@@ -176,9 +181,14 @@ TEST(Hooks, SeeTheScriptAndCanRefuseItWithoutAMessage) {
     };
     compiler.OnBeforeCleanup = [&](TScriptCompiler& c) { cleanups += c.FindType("Byte") ? 1 : 0; };
     EXPECT_TRUE(compiler.Compile(source));
-    EXPECT_EQ(uses, (std::vector<Use>{{Global, 0, kNone}, {Parameter, 1, 1}, {Parameter, 2, 1},
-                                      {Local, 0, 1}, {Parameter, 0, 1}, {Local, 0, 1},
-                                      {Global, 0, 1}, {Parameter, 1, 1}}));
+    EXPECT_EQ(uses, (std::vector<Use>{{Global, 0, kNone},
+                                      {Parameter, 1, 1},
+                                      {Parameter, 2, 1},
+                                      {Local, 0, 1},
+                                      {Parameter, 0, 1},
+                                      {Local, 0, 1},
+                                      {Global, 0, 1},
+                                      {Parameter, 1, 1}}));
     EXPECT_EQ(headings, (QByteArrayList{"!MAIN=0", "F=BYTE @LONGINT !STRING"}));
 
     const auto refuse = [](auto&...) { return false; };

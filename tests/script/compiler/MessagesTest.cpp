@@ -19,7 +19,8 @@ void ExpectError(const QByteArray& marked, const char* message) {
                                  .arg(before.size() - before.lastIndexOf('\n'))
                                  .arg(message);
     TestCompiler compiler;
-    EXPECT_EQ(compiler.Report(QByteArray(marked).replace("`", "")), expected) << marked.toStdString();
+    EXPECT_EQ(compiler.Report(QByteArray(marked).replace("`", "")), expected)
+        << marked.toStdString();
     QByteArray output;
     EXPECT_FALSE(compiler.GetOutput(output));
 }
@@ -200,22 +201,24 @@ TEST(CompilerMessages, SomeFaultsAreReportedTwice) {
 TEST(CompilerMessages, HintsAndWarningsDoNotFailTheCompile) {
     TestCompiler compiler;
     compiler.ModuleName = "Mine";
-    const char* source = "var b, idle: Boolean;\n"
-                         "function F: Byte; var spare: Byte; begin end;\n"
-                         "begin\n"
-                         "b := True and b; b := b and True; b := b and False;\n"
-                         "b := False or b; b := b or False; b := True or b; b := True xor b\n"
-                         "end. what follows? is not read";
+    const char* source =
+        "var b, idle: Boolean;\n"
+        "function F: Byte; var spare: Byte; begin end;\n"
+        "begin\n"
+        "b := True and b; b := b and True; b := b and False;\n"
+        "b := False or b; b := b or False; b := True or b; b := True xor b\n"
+        "end. what follows? is not read";
     EXPECT_TRUE(compiler.Compile(source));
-    EXPECT_EQ(compiler.Report(source), "[Hint] (2:23): Variable 'SPARE' never used\n"
-                                       "[Hint] (2:10): Variable 'Result' never used\n"
-                                       "[Warning] (4:11): \"True and\" is not needed\n"
-                                       "[Warning] (4:23): \"and True\" is not needed\n"
-                                       "[Warning] (4:40): Calculation always evaluates to False\n"
-                                       "[Warning] (5:12): \"False or\" is not needed\n"
-                                       "[Warning] (5:23): \"or False\" is not needed\n"
-                                       "[Warning] (5:45): Calculation always evaluates to True\n"
-                                       "[Hint] (1:5): Variable 'IDLE' never used");
+    EXPECT_EQ(compiler.Report(source),
+              "[Hint] (2:23): Variable 'SPARE' never used\n"
+              "[Hint] (2:10): Variable 'Result' never used\n"
+              "[Warning] (4:11): \"True and\" is not needed\n"
+              "[Warning] (4:23): \"and True\" is not needed\n"
+              "[Warning] (4:40): Calculation always evaluates to False\n"
+              "[Warning] (5:12): \"False or\" is not needed\n"
+              "[Warning] (5:23): \"or False\" is not needed\n"
+              "[Warning] (5:45): Calculation always evaluates to True\n"
+              "[Hint] (1:5): Variable 'IDLE' never used");
 }
 
 TEST(CompilerMessages, DeepNestingIsAnErrorAndLongChainsAreNot) {

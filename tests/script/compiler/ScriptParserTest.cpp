@@ -1,11 +1,10 @@
-#include "script/compiler/scanner/ScriptParser.h"
-
 #include <gtest/gtest.h>
 
 #include <utility>
 #include <vector>
 
 #include "script/common/ScriptUtils.h"
+#include "script/compiler/scanner/ScriptParser.h"
 #include "support/Sandbox.h"
 
 namespace quillix::script {
@@ -49,8 +48,9 @@ TEST(ScriptParser, KeepsCommentsAndBlanksOnRequest) {
 TEST(ScriptParser, CountsRowsByAnyLineEndAndColumnsByCharacter) {
     TScriptParser parser;
     std::vector<std::pair<int, int>> places;
-    for (parser.SetText("\xEF\xBB\xBF" "a\r\nb\rc\n\n 'жж' {é\n€} d"); parser.Kind() != tkEOF;
-         parser.Next()) {
+    for (parser.SetText("\xEF\xBB\xBF"
+                        "a\r\nb\rc\n\n 'жж' {é\n€} d");
+         parser.Kind() != tkEOF; parser.Next()) {
         places.emplace_back(parser.Position().Row, parser.Position().Col);
     }
     EXPECT_EQ(places, (std::vector<std::pair<int, int>>{{1, 1}, {2, 1}, {3, 1}, {5, 2}, {6, 4}}));
