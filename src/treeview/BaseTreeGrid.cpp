@@ -5,6 +5,8 @@
 #include <QPainter>
 
 #include "treeview/TreeGrid.h"
+#include "treeview/drag/AutoScroller.h"
+#include "treeview/drag/WheelPanning.h"
 #include "treeview/input/IncrementalSearch.h"
 #include "treeview/input/KeyboardInput.h"
 #include "treeview/input/RubberBand.h"
@@ -45,7 +47,15 @@ TBaseTreeGrid::TBaseTreeGrid(QWidget* parent)
       menus_(std::make_unique<GridMenus>(*this)),
       editing_(std::make_unique<CellEditing>(*this)),
       headerLink_(std::make_unique<HeaderLink>(*this)),
-      header_(std::make_unique<TGridHeader>(*this, *headerLink_)) {
+      header_(std::make_unique<TGridHeader>(*this, *headerLink_)),
+      streams_(std::make_unique<GridStreams>(*this)),
+      exchange_(std::make_unique<GridDataExchange>(*this)),
+      clipboard_(std::make_unique<GridClipboard>(*this)),
+      autoScroller_(std::make_unique<AutoScroller>(*this)),
+      dropSite_(std::make_unique<GridDropSite>(*this)),
+      dragSource_(std::make_unique<GridDragSource>(*this)),
+      panning_(std::make_unique<WheelPanning>(*this)),
+      hints_(std::make_unique<GridHints>(*this)) {
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     viewport()->setAutoFillBackground(false);
     viewport()->setMouseTracking(true);
@@ -72,6 +82,7 @@ void TBaseTreeGrid::SetTreeOptions(const TTreeGridOptions& options) {
     focus_->ColumnsChanged();
     Has(toThemeAware) ? DoStateChange({tsUseThemes}) : DoStateChange({}, {tsUseThemes});
     header_->Invalidate();
+    dropSite_->OptionsChanged();
     updates_->LayoutChanged();
 }
 

@@ -10,14 +10,21 @@
 
 namespace quillix {
 
+class AutoScroller;
 class CellEditing;
 class CellLayout;
 class ChangeNotifier;
 class GridChecks;
+class GridClipboard;
+class GridDataExchange;
+class GridDragSource;
+class GridDropSite;
 class GridExpansion;
 class GridFocus;
+class GridHints;
 class GridMenus;
 class GridSelection;
+class GridStreams;
 class GridStructure;
 class HeaderLink;
 class IncrementalSearch;
@@ -34,6 +41,7 @@ class Scroller;
 class TGridHeader;
 class ToggleAnimation;
 class TreePainter;
+class WheelPanning;
 struct DropMark;
 struct TGridPaintInfo;
 
@@ -76,6 +84,15 @@ public:
     IncrementalSearch& Search() const { return *search_; }
     GridMenus& Menus() const { return *menus_; }
     CellEditing& Editing() const { return *editing_; }
+
+    GridStreams& Streams() const { return *streams_; }
+    GridDataExchange& Exchange() const { return *exchange_; }
+    GridClipboard& Clipboard() const { return *clipboard_; }
+    AutoScroller& AutoScroll() const { return *autoScroller_; }
+    GridDropSite& DropSite() const { return *dropSite_; }
+    GridDragSource& DragSource() const { return *dragSource_; }
+    WheelPanning& Panning() const { return *panning_; }
+    GridHints& Hints() const { return *hints_; }
 
     const TTreeGridOptions& TreeOptions() const { return options_; }
     void SetTreeOptions(const TTreeGridOptions& options);
@@ -173,6 +190,14 @@ private:
     std::unique_ptr<CellEditing> editing_;
     std::unique_ptr<HeaderLink> headerLink_;
     std::unique_ptr<TGridHeader> header_;
+    std::unique_ptr<GridStreams> streams_;
+    std::unique_ptr<GridDataExchange> exchange_;
+    std::unique_ptr<GridClipboard> clipboard_;
+    std::unique_ptr<AutoScroller> autoScroller_;
+    std::unique_ptr<GridDropSite> dropSite_;
+    std::unique_ptr<GridDragSource> dragSource_;
+    std::unique_ptr<WheelPanning> panning_;
+    std::unique_ptr<GridHints> hints_;
 };
 
 // Keeps a tree in a state until the end of a scope. Scopes for the same state may nest.

@@ -13,6 +13,8 @@ public:
 
     Event<const TGridPaintInfo&> OnDrawNode;
     Event<PGridNode, TColumnIndex, int& /*width*/> OnGetNodeWidth;
+    Event<PGridNode, TColumnIndex, QSize&> OnGetHintSize;  // empty for no hint
+    Event<QPainter&, PGridNode, QRect, TColumnIndex> OnDrawHint;
 
     int GetCellWidth(PGridNode node, TColumnIndex column) override;
     void PaintCell(const TGridPaintInfo& info) override;

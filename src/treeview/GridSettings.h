@@ -113,6 +113,24 @@ using enum TDragMode;
 enum class TGridDragType { dtOLE, dtLocal };
 using enum TGridDragType;
 
+enum class TDragOperation { doCopy, doMove, doLink };
+using enum TDragOperation;
+using TDragOperations = EnumSet<TDragOperation>;
+
+enum class TGridDragImageKind { diComplete, diMainColumnOnly, diNoImage };
+using enum TGridDragImageKind;
+
+enum class TGridHintMode {
+    hmDefault,         // the tree's own hint, everywhere
+    hmHint,            // the cell's hint
+    hmHintAndDefault,  // that, and the tree's own beside the nodes
+    hmTooltip,         // the whole text of a cell that is cut off
+};
+using enum TGridHintMode;
+
+enum class THintAnimationType { hatNone, hatFade, hatSlide, hatSystemDefault };
+using enum THintAnimationType;
+
 // Times are in milliseconds.
 struct GridBehaviour {
     int AnimationDuration = 200;
@@ -124,6 +142,17 @@ struct GridBehaviour {
     int IncrementalSearchTimeout = 1000;
     TDragMode DragMode = dmManual;
     TGridDragType DragType = dtOLE;
+    TDragOperations DragOperations{doCopy, doMove};  // none allows all
+    TGridDragImageKind DragImageKind = diComplete;
+    int DragWidth = 200;  // of the drag image, in pixels
+    int DragHeight = 350;
+    int AutoExpandDelay = 1000;
+    int AutoScrollDelay = 1000;
+    int AutoScrollInterval = 1;
+    TGridNodeAttachMode DefaultPasteMode = amAddChildLast;
+    bool ShowHint = true;
+    TGridHintMode HintMode = hmDefault;
+    THintAnimationType HintAnimation = hatSystemDefault;
     bool WantTabs = false;
 };
 

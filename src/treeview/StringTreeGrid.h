@@ -32,6 +32,7 @@ public:
     Event<PGridNode, TColumnIndex, TGridTextType, QString&> OnGetText;
     Event<GridTextStyle&, PGridNode, TColumnIndex, TGridTextType> OnPaintText;
     Event<PGridNode, TColumnIndex, const QString&> OnNewText;
+    Event<PGridNode, TColumnIndex, TGridTooltipLineBreakStyle&, QString&> OnGetHint;
     Event<const QFontMetrics&, PGridNode, TColumnIndex, const QString&, int /*space*/,
           bool /*rightToLeft*/, QString& /*result*/, bool& /*done*/>
         OnShortenString;

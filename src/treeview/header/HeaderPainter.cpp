@@ -9,6 +9,7 @@
 #include "treeview/header/GridHeader.h"
 #include "treeview/header/HeaderButtons.h"
 #include "treeview/header/HeaderHost.h"
+#include "treeview/paint/TextRoutines.h"
 
 namespace quillix {
 namespace {
@@ -160,7 +161,8 @@ void HeaderPainter::PaintImage(const THeaderPaintInfo& info) const {
 void HeaderPainter::DrawButtonText(const THeaderPaintInfo& info) const {
     QString text = info.column->Text();
     if (painter_.fontMetrics().horizontalAdvance(text) > info.textRect.width())
-        text = painter_.fontMetrics().elidedText(text, Qt::ElideRight, info.textRect.width());
+        text = ShortenString(painter_.fontMetrics(), text, info.textRect.width(),
+                             info.column->UseRightToLeftReading());
 
     painter_.setLayoutDirection(info.column->BiDiMode());
     const auto draw = [&](const QRect& rect, const QColor& color) {

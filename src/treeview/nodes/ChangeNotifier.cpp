@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "treeview/BaseTreeGrid.h"
+#include "treeview/hints/GridHints.h"
 #include "treeview/input/CellEditing.h"
 #include "treeview/nodes/NodeSorter.h"
 #include "treeview/view/Repainter.h"
@@ -80,6 +81,7 @@ void ChangeNotifier::LayoutChanged() {
     if (Updating())
         return;
     tree_.Animation().Stop();
+    tree_.Hints().CancelHint();
     tree_.Rows().ValidateCache();
     tree_.Repaints().Invalidate();
     tree_.Scroll().UpdateScrollBars();

@@ -115,6 +115,14 @@ void DetermineHiddenChildrenFlag(PGridNode node) {
     node->States.Set(vsAllChildrenHidden, !child && !mayCome);
 }
 
+std::vector<PGridNode> ChildrenOf(const TGridNode* node) {
+    std::vector<PGridNode> children;
+    children.reserve(node->ChildCount);
+    for (PGridNode child = node->FirstChild; child; child = child->NextSibling)
+        children.push_back(child);
+    return children;
+}
+
 PGridNode NextAfterSubtree(const TGridNode* node, const TGridNode* within) {
     for (; node && node != within; node = node->Parent) {
         if (node->NextSibling)

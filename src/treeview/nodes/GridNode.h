@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "treeview/EnumSet.h"
 #include "treeview/GridTypes.h"
@@ -115,6 +116,8 @@ PGridNode GetVisibleParent(PGridNode node);
 // The rows that the node shows below itself.
 std::uint32_t CountVisibleChildren(const TGridNode* node);
 void DetermineHiddenChildrenFlag(PGridNode node);
+
+std::vector<PGridNode> ChildrenOf(const TGridNode* node);
 
 // The node that follows the whole subtree in pre-order, staying below `within` if that is given.
 PGridNode NextAfterSubtree(const TGridNode* node, const TGridNode* within = nullptr);

@@ -8,6 +8,8 @@
 
 #include "treeview/BaseTreeGrid.h"
 #include "treeview/GridError.h"
+#include "treeview/clipboard/GridClipboard.h"
+#include "treeview/hints/GridHints.h"
 #include "treeview/input/CellEditing.h"
 #include "treeview/nodes/ChangeNotifier.h"
 #include "treeview/nodes/GridFocus.h"
@@ -16,6 +18,7 @@
 #include "treeview/nodes/NodeSorter.h"
 #include "treeview/nodes/NodeStore.h"
 #include "treeview/nodes/NodeWalker.h"
+#include "treeview/streams/GridStreams.h"
 #include "treeview/view/RowIndex.h"
 #include "treeview/view/Scroller.h"
 
@@ -171,6 +174,7 @@ void GridStructure::Clear() {
         return;
     const UpdateScope update(tree_);
     tree_.Editing().Abandon();
+    tree_.Clipboard().Withdraw();
     tree_.Selection().ClearSelection();
     tree_.Nodes().ClearReferencesTo(tree_.Focus().FocusedNode());
     DeleteChildren(nullptr, true);
@@ -202,6 +206,7 @@ void GridStructure::FreeLeaf(PGridNode node) {
         node->States.Include(vsDeleting);
         tree_.Selection().Forget(node);
         tree_.Rows().Forget(node);
+        tree_.Hints().CancelHint();
         InternalDisconnectNode(node);
         store.ClearReferencesTo(node);
         const auto release = qScopeGuard([&] { store.Release(node); });
@@ -232,8 +237,10 @@ void GridStructure::MoveTo(PGridNode source, PGridNode target, TGridNodeAttachMo
 
     const NodeRef moved(tree_.Nodes(), source);
     if (Allows(tree_.OnNodeMoving, source, UnlessRoot(target))) {
-        GridAssert(&targetTree == &tree_, "The target node must belong to the same tree.");
-        MoveWithin(source, target, mode, childrenOnly);
+        if (&targetTree == &tree_)
+            MoveWithin(source, target, mode, childrenOnly);
+        else
+            MoveAcross(source, target, mode, childrenOnly);
         tree_.Updates().LayoutChanged();
     }
     tree_.Updates().StructureChange(childrenOnly ? nullptr : PGridNode{moved}, crNodeMoved);
@@ -261,6 +268,22 @@ void GridStructure::MoveWithin(PGridNode source, PGridNode target, TGridNodeAtta
     const NodeRef to(tree_.Nodes(), target);
     while (from && to && from->FirstChild)
         move(lastFirst ? from->LastChild : from->FirstChild);
+}
+
+// The trees' records differ, so the nodes travel as a stream, and go only once they have arrived.
+void GridStructure::MoveAcross(PGridNode source, PGridNode target, TGridNodeAttachMode mode,
+                               bool childrenOnly) {
+    TBaseTreeGrid& targetTree = *TreeFromNode(target);
+    if (targetTree.Has(toReadOnly))
+        return;
+    const QByteArray chunks =
+        tree_.Streams().WriteNodes(childrenOnly ? ChildrenOf(source) : std::vector{source});
+    const NodeRef original(tree_.Nodes(), source);
+    targetTree.Streams().ReceiveMovedNodes(chunks, target, mode);
+
+    const UpdateScope update(tree_);
+    if (original)
+        childrenOnly ? DeleteChildren(source) : DeleteNode(source);
 }
 
 void GridStructure::InternalConnectNode(PGridNode node, PGridNode destination,

@@ -38,6 +38,8 @@ private:
     void FreeLeaf(PGridNode node);
     void MoveWithin(PGridNode source, PGridNode target, TGridNodeAttachMode mode,
                     bool childrenOnly);
+    void MoveAcross(PGridNode source, PGridNode target, TGridNodeAttachMode mode,
+                    bool childrenOnly);
 
     TBaseTreeGrid& tree_;
 };

@@ -11,6 +11,7 @@
 #include "treeview/BaseTreeGrid.h"
 #include "treeview/GridError.h"
 #include "treeview/header/GridHeader.h"
+#include "treeview/hints/GridHints.h"
 #include "treeview/input/CellEditing.h"
 #include "treeview/input/RubberBand.h"
 #include "treeview/nodes/GridExpansion.h"
@@ -84,6 +85,7 @@ bool Scroller::MoveTo(QPoint offset) {
         return false;
     offset_ += delta;
     tree_.Animation().Stop();
+    tree_.Hints().CancelHint();
     tree_.viewport()->update();
     if (delta.x() != 0)
         tree_.Header().Invalidate();

@@ -1,0 +1,156 @@
+#include "treeview/clipboard/GridDataExchange.h"
+
+#include <algorithm>
+
+#include <QCoreApplication>
+#include <QLocale>
+#include <QMimeData>
+#include <QRandomGenerator>
+
+#include "platform/Stream.h"
+#include "treeview/StringTreeGrid.h"
+#include "treeview/drag/GridDragSource.h"
+#include "treeview/export/GridExport.h"
+#include "treeview/nodes/ChangeNotifier.h"
+#include "treeview/nodes/GridStructure.h"
+#include "treeview/nodes/NodeInitializer.h"
+#include "treeview/nodes/NodeWalker.h"
+#include "treeview/streams/GridStreams.h"
+#include "treeview/streams/NodeReader.h"
+
+namespace quillix {
+namespace {
+
+char ListSeparator() {
+    return QLocale().decimalPoint() == u',' ? ';' : ',';
+}
+
+QByteArray RenderText(TStringTreeGrid& tree, const QString& type, TGridTextSource source) {
+    if (type == mime::kPlainText || type == mime::kUnicodeText)
+        return ExportToText(tree, source, '\t');
+    if (type == mime::kCsv)
+        return ExportToText(tree, source, ListSeparator());
+    if (type == mime::kRtf || type == mime::kRtfWithoutObjects)
+        return ExportToRTF(tree, source);
+    if (type == mime::kHtml)
+        return HTMLPage(ExportToHTML(tree, source));
+    if (type == mime::kHtmlWithOffsets)
+        return WrapHTMLForClipboard(ExportToHTML(tree, source));
+    return {};
+}
+
+// The chunks inside the data of mime::kNodes.
+QByteArray Unwrap(const QByteArray& payload) {
+    TMemoryStream stream(payload);
+    if (stream.Remaining() >= std::int64_t{sizeof(std::uint32_t)}) {
+        const auto length = stream.ReadValue<std::uint32_t>();
+        if (length <= stream.Remaining())
+            return stream.ReadBytes(length);
+    }
+    grid::RaiseStreamFault(grid::StreamFault::TooShort);
+}
+
+}  // namespace
+
+GridDataExchange::GridDataExchange(TBaseTreeGrid& tree)
+    : tree_(tree), formats_(tree, registry_), token_(QRandomGenerator::global()->generate()) {}
+
+QStringList GridDataExchange::GetNativeClipboardFormats() const {
+    QStringList types =
+        registry_.EnumerateGridClipboardFormats(*tree_.metaObject(), &formats_.Names());
+    OnGetUserClipboardFormats(types);
+    return types;
+}
+
+QByteArray GridDataExchange::Reference() const {
+    TMemoryStream stream;
+    stream.WriteValue(static_cast<std::uint32_t>(QCoreApplication::applicationPid()));
+    stream.WriteValue(token_);
+    return stream.Bytes();
+}
+
+QByteArray GridDataExchange::RenderOLEData(const QString& mimeType, bool forClipboard) const {
+    if (mimeType == mime::kReference)
+        return tree_.Has(tsClipboardFlushing) ? QByteArray() : Reference();
+    if (mimeType == mime::kNodes)
+        return RenderNodes(forClipboard);
+
+    QByteArray data;
+    OnRenderOLEData(mimeType, forClipboard, data);
+    auto* strings = qobject_cast<TStringTreeGrid*>(&tree_);
+    if (data.isEmpty() && strings)
+        data = RenderText(*strings, mimeType, forClipboard ? tsrCutCopySet : tsrSelected);
+    return data;
+}
+
+QByteArray GridDataExchange::RenderNodes(bool forClipboard) const {
+    const NodeWalker& walk = tree_.Walk();
+    const QByteArray chunks = tree_.Streams().WriteNodes(
+        forClipboard ? walk.GetSortedCutCopySet(true) : walk.GetSortedSelection(true));
+    if (chunks.isEmpty())
+        return {};
+    TMemoryStream stream;
+    stream.WriteValue(static_cast<std::uint32_t>(chunks.size()));
+    stream.Write(chunks);
+    return stream.Bytes();
+}
+
+bool GridDataExchange::ProcessOLEData(TBaseTreeGrid* source, const QMimeData& data,
+                                      PGridNode target, TGridNodeAttachMode mode, bool optimized) {
+    if (!data.hasFormat(mime::kNodes) || tree_.Has(toReadOnly) || mode == amNoWhere)
+        return false;
+    target = tree_.Nodes().OrRoot(target);
+    if (target->IsRoot() && mode == amInsertBefore)
+        mode = amAddChildFirst;
+    else if (target->IsRoot() && mode == amInsertAfter)
+        mode = amAddChildLast;
+
+    const UpdateScope update(tree_);
+    if (optimized && source) {
+        MoveNodes(*source, target, mode);
+        return true;
+    }
+    const QByteArray payload = data.data(mime::kNodes);
+    if (payload.isEmpty())
+        return false;
+    CopyNodes(payload, target, mode, source == &tree_ ? crNodeCopied : crNodeAdded);
+    return true;
+}
+
+void GridDataExchange::MoveNodes(TBaseTreeGrid& source, PGridNode target,
+                                 TGridNodeAttachMode mode) {
+    const bool dragged = source.Has(tsOLEDragging);
+    if (dragged)
+        source.DragSource().NodesWereTaken();
+    std::vector<PGridNode> nodes =
+        dragged ? source.Walk().GetSortedSelection(true) : source.Walk().GetSortedCutCopySet(true);
+    // In these modes each node lands in front of the one before it.
+    if (mode == amInsertAfter || mode == amAddChildFirst)
+        std::ranges::reverse(nodes);
+
+    const UpdateScope update(source);
+    for (PGridNode node : nodes) {
+        if (!HasAsParent(target, node))
+            source.Structure().MoveTo(node, target, mode);
+    }
+}
+
+void GridDataExchange::CopyNodes(const QByteArray& payload, PGridNode target,
+                                 TGridNodeAttachMode mode, TChangeReason reason) {
+    TMemoryStream stream(Unwrap(payload));
+    grid::NodeReader reader(tree_, stream, grid::kStreamVersion);
+    // Children that the target has only announced would never be made once it has others.
+    if (mode == amAddChildFirst || mode == amAddChildLast)
+        tree_.Initializer().NeedChildren(tree_.Initializer().Ready(target));
+
+    while (!reader.AtEnd()) {
+        const NodeRef node(tree_.Nodes(), reader.ReadNodeFromStream(target, mode));
+        if (Allows(tree_.OnNodeCopying, node, UnlessRoot(target)))
+            tree_.OnNodeCopied(node);
+        else
+            tree_.Structure().DeleteNode(node);
+        tree_.Updates().StructureChange(node, reason);
+    }
+}
+
+}  // namespace quillix

@@ -1,0 +1,97 @@
+#include "treeview/streams/GridStreams.h"
+
+#include <optional>
+
+#include "platform/WholeFile.h"
+#include "treeview/BaseTreeGrid.h"
+#include "treeview/nodes/ChangeNotifier.h"
+#include "treeview/nodes/GridStructure.h"
+#include "treeview/nodes/NodeStore.h"
+#include "treeview/streams/NodeReader.h"
+#include "treeview/streams/NodeWriter.h"
+
+namespace quillix {
+namespace {
+
+using namespace grid;
+
+struct Preamble {
+    int version = 0;
+    std::optional<std::uint32_t> count;  // the older versions run to the end of the stream
+};
+
+Preamble ReadPreamble(TStream& stream) {
+    StreamHeader header;
+    if (stream.Remaining() < std::int64_t{sizeof header})
+        RaiseStreamFault(StreamFault::TooShort);
+    stream.ReadBuffer(std::as_writable_bytes(std::span(header)));
+
+    Preamble preamble{.version = header[kVersionUnit]};
+    for (const std::size_t unit : {kVersionUnit, kBlankUnit})
+        header[unit] = kStreamHeader[unit];
+    if (header != kStreamHeader)
+        RaiseStreamFault(StreamFault::WrongFormat);
+    if (preamble.version > kStreamVersion)
+        RaiseStreamFault(StreamFault::UnknownVersion);
+
+    if (preamble.version == kStreamVersion) {
+        if (stream.Remaining() < std::int64_t{sizeof(std::uint32_t)})
+            RaiseStreamFault(StreamFault::TooShort);
+        preamble.count = stream.ReadValue<std::uint32_t>();
+    }
+    return preamble;
+}
+
+}  // namespace
+
+void GridStreams::SaveToStream(TStream& stream, PGridNode node) {
+    const auto nodes = node ? std::vector{node} : ChildrenOf(tree_.Nodes().Root());
+    const QByteArray chunks = WriteNodes(nodes);
+    for (const std::uint16_t unit : kStreamHeader)
+        stream.WriteValue(unit);
+    stream.WriteValue(static_cast<std::uint32_t>(nodes.size()));
+    stream.Write(chunks);
+}
+
+void GridStreams::LoadFromStream(TStream& stream) {
+    if (tree_.Has(toReadOnly))
+        return;
+    const Preamble preamble = ReadPreamble(stream);
+    tree_.Structure().Clear();
+
+    const UpdateScope update(tree_);
+    NodeReader reader(tree_, stream, preamble.version);
+    for (std::uint32_t read = 0; preamble.count ? read < *preamble.count : !reader.AtEnd();
+         ++read) {
+        if (reader.AtEnd())
+            RaiseStreamFault(StreamFault::TooShort);
+        reader.ReadNodeFromStream(tree_.Nodes().Root(), amAddChildLast);
+    }
+    tree_.OnNodeCopied(nullptr);
+}
+
+void GridStreams::LoadFromFile(const QString& path) {
+    TMemoryStream stream(ReadWholeFile(path));
+    LoadFromStream(stream);
+}
+
+QByteArray GridStreams::WriteNodes(std::span<const PGridNode> nodes) {
+    NodeWriter writer(tree_);
+    for (PGridNode node : nodes)
+        writer.WriteNode(node);
+    return writer.Bytes();
+}
+
+void GridStreams::ReceiveMovedNodes(const QByteArray& chunks, PGridNode target,
+                                    TGridNodeAttachMode mode) {
+    const UpdateScope update(tree_);
+    TMemoryStream stream(chunks);
+    NodeReader reader(tree_, stream, kStreamVersion);
+    while (!reader.AtEnd()) {
+        target = reader.ReadNodeFromStream(target, mode);
+        mode = amInsertAfter;
+        tree_.OnNodeMoved(target);
+    }
+}
+
+}  // namespace quillix
