@@ -22,31 +22,28 @@ QString WithoutTrailingDelimiters(QString path) {
     return path;
 }
 
-std::unique_ptr<TRenFile> RecordOf(const QString& folder, const FolderReader& entry) {
+TRenFile RecordOf(const QString& folder, const FolderReader& entry) {
     const auto status = entry.Status();
-    return std::make_unique<TRenFile>(folder, entry.Name(), entry.IsFolder(),
-                                      status ? status->size : 0);
+    return {folder, entry.Name(), entry.IsFolder(), status ? status->size : 0};
 }
 
 }  // namespace
 
 TRenFile& TRenFiles::GetFile(int index) const {
-    CheckIndex(index);
+    if (index < 0 || index >= Count())
+        throw EListError(QStringLiteral("List index out of bounds (%1)").arg(index));
     return *files_[index];
 }
 
 int TRenFiles::AddItem(std::unique_ptr<TRenFile> file) {
     if (!file)
         return -1;
-    if (!files_.empty())
-        file->SharePathWith(*files_.back());
-    files_.push_back(std::move(file));
-    totalSize_ += files_.back()->GetSize();
+    Append(std::move(*file));
     return Count() - 1;
 }
 
 TRenFile& TRenFiles::AddFile(const QString& fullPath, void* node) {
-    return GetFile(AddItem(std::make_unique<TRenFile>(fullPath, node)));
+    return Append(TRenFile(fullPath, node));
 }
 
 void TRenFiles::AddFolder(const QString& folder, const Settings& settings) {
@@ -54,7 +51,7 @@ void TRenFiles::AddFolder(const QString& folder, const Settings& settings) {
         WalkFolder(folder, {settings.IncludeSubfolders, settings.IncludeHiddenFiles},
                    [&](const QString& path, const FolderReader& entry) {
                        if (entry.IsFolder() == folders)
-                           AddItem(RecordOf(path, entry));
+                           Append(RecordOf(path, entry));
                    });
     };
 
@@ -69,33 +66,32 @@ void TRenFiles::AddFolder(const QString& folder, const Settings& settings) {
 }
 
 void TRenFiles::Delete(int index) {
-    totalSize_ -= GetFile(index).GetSize();
+    Release(GetFile(index));
     files_.erase(files_.begin() + index);
 }
 
 std::unique_ptr<TRenFile> TRenFiles::Extract(const TRenFile& file) {
-    const auto place = std::find_if(files_.begin(), files_.end(),
-                                    [&](const auto& listed) { return listed.get() == &file; });
+    const auto place = std::find(files_.begin(), files_.end(), &file);
     if (place == files_.end())
         return nullptr;
-    std::unique_ptr<TRenFile> extracted = std::move(*place);
+    auto extracted = std::make_unique<TRenFile>(Release(**place));
     files_.erase(place);
-    totalSize_ -= extracted->GetSize();
     return extracted;
 }
 
 void TRenFiles::RemoveIf(const std::function<bool(const TRenFile&)>& shouldGo) {
-    std::erase_if(files_, [&](const auto& file) {
+    std::erase_if(files_, [&](TRenFile* file) {
         if (!shouldGo(*file))
             return false;
-        totalSize_ -= file->GetSize();
+        Release(*file);
         return true;
     });
+    if (files_.empty())
+        Clear();  // gives the pool's memory back
 }
 
 void TRenFiles::Clear() {
-    files_ = Records();
-    totalSize_ = 0;
+    *this = TRenFiles();
 }
 
 void TRenFiles::SortByIndex() {
@@ -159,9 +155,18 @@ bool TRenFiles::ImportFromFile(Prompter& prompter) {
     return true;
 }
 
-void TRenFiles::CheckIndex(int index) const {
-    if (index < 0 || index >= Count())
-        throw EListError(QStringLiteral("List index out of bounds (%1)").arg(index));
+TRenFile& TRenFiles::Append(TRenFile record) {
+    if (!files_.empty())
+        record.SharePathWith(*files_.back());
+    TRenFile& added = pool_.Add(std::move(record));
+    files_.push_back(&added);
+    totalSize_ += added.GetSize();
+    return added;
+}
+
+TRenFile TRenFiles::Release(TRenFile& record) {
+    totalSize_ -= record.GetSize();
+    return pool_.Take(record);
 }
 
 }  // namespace quillix

@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include "engine/RecordPool.h"
 #include "engine/RenFile.h"
 
 namespace quillix {
@@ -19,7 +20,7 @@ enum class ExportMode { NewNames, OldPaths };
 // The ordered list of records behind the file table. A record keeps its address while it is listed.
 class TRenFiles {
 public:
-    using Records = std::vector<std::unique_ptr<TRenFile>>;
+    using Records = std::vector<TRenFile*>;
 
     int Count() const { return static_cast<int>(files_.size()); }
     // Raises EListError for a bad index, as Delete does.
@@ -29,7 +30,7 @@ public:
     qint64 TotalSize() const { return totalSize_; }
 
     // Everything is appended, so the new records are those from the earlier Count() on.
-    // Returns the new index; -1 for no file.
+    // Moves the record into the list and returns its index; -1 for no file.
     int AddItem(std::unique_ptr<TRenFile> file);
     TRenFile& AddFile(const QString& fullPath, void* node = nullptr);
     // Adds the folder, its sub-folders and its files, as far as the settings ask for them.
@@ -57,8 +58,10 @@ public:
     bool ImportFromFile(Prompter& prompter);
 
 private:
-    void CheckIndex(int index) const;
+    TRenFile& Append(TRenFile record);
+    TRenFile Release(TRenFile& record);
 
+    RecordPool pool_;
     Records files_;
     qint64 totalSize_ = 0;
 };

@@ -55,6 +55,21 @@ TEST_F(RenFiles, TheTotalSizeFollowsEveryChange) {
     EXPECT_EQ(files.TotalSize(), 0);
 }
 
+TEST_F(RenFiles, ARecordStaysWhereItIsWhileOthersComeAndGo) {
+    const TRenFile& kept = files.AddFile("kept");
+    for (int round = 0; round < 2; ++round) {
+        for (int i = 0; i < 3000; ++i) {
+            TRenFile& file = files.AddFile("other");
+            ASSERT_TRUE(file.Marked && file.GetNewName().isEmpty());
+            file.Marked = false;
+            file.SetNewName("x");
+        }
+        files.RemoveIf([](const TRenFile& file) { return !file.Marked; });
+    }
+    EXPECT_EQ(&files.GetFile(0), &kept);
+    EXPECT_EQ(Listed(), QStringList{"kept"});
+}
+
 TEST_F(RenFiles, SortsByTheOrderOfTheTable) {
     for (const auto& [name, order] : {std::pair{"a", INT_MAX}, {"b", INT_MIN}, {"c", 0}, {"d", 0}})
         files.AddFile(name).OrderIndex = order;
