@@ -34,7 +34,7 @@ using HostHandler = std::function<void(HostCall&)>;
 struct HostRoutine {
     HostHandler handler;
     // When not empty, an import that is declared with another signature does not bind.
-    QByteArray signature;
+    QByteArray signature = {};
 };
 
 }  // namespace quillix::script

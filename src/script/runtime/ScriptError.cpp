@@ -70,7 +70,7 @@ ScriptError CurrentExceptionAsError() {
     } catch (const ScriptFault& fault) {
         return fault.Error();
     } catch (const EScriptException& e) {
-        return {ErrorCode::CustomError, Narrow(e.Message()), e.Proc(), e.Position()};
+        return {ErrorCode::CustomError, Narrow(e.Message()), e.Proc(), e.Position(), nullptr};
     } catch (const EDivByZero&) {
         return {.code = ErrorCode::DivideByZero};
     } catch (const EMathError&) {

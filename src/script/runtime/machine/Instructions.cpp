@@ -2,6 +2,10 @@
 
 #include <utility>
 
+#include "script/runtime/values/Access.h"
+#include "script/runtime/values/Arithmetic.h"
+#include "script/runtime/values/Operators.h"
+
 namespace quillix::script::instructions {
 namespace {
 
@@ -14,6 +18,38 @@ Value& PointerToSet(Operands& operands, const Instruction& in) {
 }
 
 }  // namespace
+
+void Assign(Operands& operands, const Instruction& in) {
+    Value& dest = operands.Read(in.operands[0]);
+    AssignValue(dest, operands.Read(in.operands[1]));
+}
+
+void Calculate(Operands& operands, const Instruction& in) {
+    Value& dest = operands.Read(in.operands[0]);
+    CalculateValues(dest, operands.Read(in.operands[1]), in.calculation);
+}
+
+void Compare(Operands& operands, const Instruction& in) {
+    Value& dest = operands.Read(in.operands[0]);
+    const Value& left = operands.Read(in.operands[1]);
+    const bool holds = CompareValues(left, operands.Read(in.operands[2]), in.comparison);
+    RequireFit(CanHoldFlag(dest));
+    SetInt64(dest, holds);
+}
+
+void Step(Operands& operands, const Instruction& in, std::int64_t by) {
+    Value& counter = operands.Read(in.operands[0]);
+    RequireFit(counter.IsInteger());
+    SetInt64(counter, CalculateInt64(GetInt64(counter), by, Calculation::Add));
+}
+
+bool Test(Operands& operands, const Instruction& in) {
+    const Value& condition = operands.Read(in.operands[0]);
+    if (!CanHoldFlag(condition)) {
+        RaiseError(ErrorCode::InvalidType);
+    }
+    return (GetInt64(condition) != 0) != in.invert;
+}
 
 void PushCopy(Operands& operands, const Instruction& in) {
     operands.Stack().Push(operands.Read(in.operands[0]).Clone());

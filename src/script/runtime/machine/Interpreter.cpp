@@ -16,8 +16,10 @@
 #include "script/runtime/HostCall.h"
 #include "script/runtime/Limits.h"
 #include "script/runtime/machine/Instructions.h"
+#include "script/runtime/machine/IntegerPath.h"
 #include "script/runtime/native/Callbacks.h"
 #include "script/runtime/native/NativeCall.h"
+#include "script/runtime/values/Operators.h"
 
 namespace quillix::script {
 namespace {
@@ -184,6 +186,8 @@ void Interpreter::Execute() {
     while (true) {
         if constexpr (kHooked) {
             hooks_.beforeInstruction();
+        } else {
+            next_ = RunIntegerPath(next_, Stack(), operands_.StackBase(), conditionFlag_);
         }
         const Instruction& in = *next_++;
         bool mayLeave = kHooked;
@@ -248,7 +252,7 @@ void Interpreter::Execute() {
     }
 }
 
-inline void Interpreter::Discard() {
+void Interpreter::Discard() {
     if (Stack().Count() <= operands_.StackBase() + 1) [[unlikely]] {
         RaiseError(ErrorCode::OutOfStackRange);
     }

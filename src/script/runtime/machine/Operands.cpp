@@ -20,7 +20,7 @@ bool IsElement(const Operand& operand) {
 
 }  // namespace
 
-Value& Operands::ReadAny(const Operand& operand) {
+Value& Operands::Read(const Operand& operand) {
     return Resolved(ReadUnresolved(operand));
 }
 
@@ -40,11 +40,14 @@ Reference Operands::ReferenceTo(const Operand& operand) {
 }
 
 Value& Operands::Variable(const Address& address, ErrorCode whenMissing) {
-    Value* value = Find(address);
-    if (!value) {
+    if (address.fixed) {
+        return *address.fixed;
+    }
+    const std::size_t index = base_ + static_cast<std::size_t>(address.slot);
+    if (index >= stack_.Count()) {
         RaiseError(whenMissing);
     }
-    return *value;
+    return stack_[index];
 }
 
 Operands::Place Operands::PlaceOf(const Operand& operand) {

@@ -19,13 +19,7 @@ public:
     void SetStackBase(std::size_t base) { base_ = base; }
 
     // The operand's value, or its target when that is a pointer.
-    Value& Read(const Operand& operand) {
-        Value* value = Find(operand.whole);
-        if (value && value->IsInteger()) [[likely]] {
-            return *value;
-        }
-        return ReadAny(operand);
-    }
+    Value& Read(const Operand& operand);
 
     // The operand's value, even when that is a pointer.
     Value& ReadUnresolved(const Operand& operand);
@@ -39,15 +33,6 @@ private:
         std::size_t index;
     };
 
-    Value* Find(const Address& address) {
-        if (address.fixed) {
-            return address.fixed;
-        }
-        const std::size_t index = base_ + static_cast<std::size_t>(address.slot);
-        return index < stack_.Count() ? &stack_[index] : nullptr;
-    }
-
-    Value& ReadAny(const Operand& operand);
     Value& Variable(const Address& address, ErrorCode whenMissing);
     Place PlaceOf(const Operand& operand);
     Place Element(const Operand& operand);

@@ -45,6 +45,9 @@ public:
         }
     }
 
+    // After integers alone have been pushed or popped, directly in Items().
+    void MoveTopOverIntegers(std::size_t count) { count_ = count; }
+
     // Also gives back what a deep recursion took.
     void Clear();
 

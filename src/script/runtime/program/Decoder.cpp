@@ -162,7 +162,7 @@ private:
         case OperandKind::OperandConst:
             program_.Constants.push_back(
                 reader_.Constant(program_.Type(number, ErrorCode::InvalidType)));
-            operand.whole = operand.variable = {.fixed = &program_.Constants.back()};
+            operand.whole = operand.variable = Address::Of(program_.Constants.back());
             break;
         case OperandKind::OperandIndexConst:
             operand.variable = AddressOf(number);
@@ -194,7 +194,7 @@ private:
             Reject(ErrorCode::OutOfGlobalVarsRange);
             return {};
         }
-        return {.fixed = &globals[number]};
+        return Address::Of(globals[number]);
     }
 
     // Called when the whole instruction has been read. The sum wraps for a jump backwards.

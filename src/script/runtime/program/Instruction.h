@@ -19,6 +19,9 @@ struct Address {
     // So far above any stack that the interpreter's one bounds check turns it down.
     static constexpr std::int64_t kNoSlot = std::numeric_limits<std::int64_t>::max() / 2;
 
+    // Slot 0 always exists, so a fixed address passes that check too.
+    static Address Of(Value& value) { return {&value, 0}; }
+
     Value* fixed = nullptr;       // a global or a constant; else
     std::int64_t slot = kNoSlot;  // the distance from the return address on the stack
 };

@@ -1,6 +1,7 @@
 #include "script/runtime/values/Operators.h"
 
 #include <cmath>
+#include <compare>
 
 #include "script/runtime/ScriptError.h"
 #include "script/runtime/values/Access.h"
@@ -8,6 +9,18 @@
 
 namespace quillix::script {
 namespace {
+
+// Whether an order satisfies one of the six relations.
+bool Satisfies(std::partial_ordering order, Comparison relation) {
+    switch (relation) {
+    case Comparison::GreaterEqual: return order >= 0;
+    case Comparison::LessEqual: return order <= 0;
+    case Comparison::Greater: return order > 0;
+    case Comparison::Less: return order < 0;
+    case Comparison::NotEqual: return order != 0;
+    default: return order == 0;
+    }
+}
 
 std::partial_ordering OrderOfAnsiTexts(const Value& left, const Value& right) {
     return ValueToAnsiString(left).compare(ValueToAnsiString(right)) <=> 0;

@@ -3,23 +3,14 @@
 // The script's operators. The type of the left operand picks the operation, and the right one is
 // read in that form. Pointers have been followed by the caller.
 
-#include <compare>
-
 #include "script/common/Bytecode.h"
 #include "script/runtime/values/Value.h"
 
 namespace quillix::script {
 
-// Whether an order satisfies one of the six relations.
-constexpr bool Satisfies(std::partial_ordering order, Comparison relation) {
-    switch (relation) {
-    case Comparison::GreaterEqual: return order >= 0;
-    case Comparison::LessEqual: return order <= 0;
-    case Comparison::Greater: return order > 0;
-    case Comparison::Less: return order < 0;
-    case Comparison::NotEqual: return order != 0;
-    default: return order == 0;
-    }
+// Truth values live in integers of up to 32 bits.
+inline bool CanHoldFlag(const Value& value) {
+    return value.IsInteger() && value.Base() != BaseType::Int64;
 }
 
 // Numbers compare by value, whatever their types; texts compare unit by unit.

@@ -1,0 +1,256 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <vector>
+
+#include "TestHost.h"
+#include "script/runtime/program/Program.h"
+#include "support/Printers.h"
+
+namespace quillix::script::test {
+namespace {
+
+TEST(ScriptErrors, EachFaultHasItsText) {
+    const QByteArray declarations = R"(
+        type TBits = set of Byte; TProc = procedure;
+        var i, zero: Integer; b: Byte; d: Double; x: Single; s: string; v: Variant; p: TProc;
+            list: array of Integer; texts: array of array[0..999] of string; big: Int64;
+            fixed: array[1..2] of Integer; bits: TBits; any: array of Variant; c: Char;
+        procedure Heavy; var local: array[0..4200000] of Integer; begin Heavy; end;
+        procedure OpensTries; begin try OpensTries finally end; end;
+        begin )";
+    const std::pair<const char*, const char*> cases[] = {
+        {"i := 1 mod zero", "divide by Zero"},
+        {"big := big div zero", "divide by Zero"},
+        {"d := 1.0 / d", "divide by Zero"},
+        {"v := 1; v := v / 0", "divide by Zero"},
+        {"d := 1e300; d := d * d", "Math error"},
+        {"d := 1e300; x := d", "Math error"},
+        {"d := Sqrt(-1)", "Math error"},
+        {"i := Round(1e30)", "Math error"},
+        {"i := list[0]", "Out Of Range"},
+        {"i := 3; fixed[i] := 1", "Out Of Range"},
+        {"SetArrayLength(list, 1); i := -1; list[i] := 1", "Out Of Range"},
+        {"SetArrayLength(list, 1); big := 4294967296; list[big] := 1", "Out Of Range"},
+        {"SetArrayLength(list, -1)", "Out Of Range"},
+        {"SetLength(s, -1)", "Out Of Range"},
+        {"SetArrayLength(list, 2000000000)", "Out Of Memory"},
+        {"SetArrayLength(texts, 100000)", "Out Of Memory"},
+        {"SetLength(s, 2000000000)", "Out Of Memory"},
+        {"s := Padl(s, 2000000000)", "Out Of Memory"},
+        {"s := Replicate('x', 2000000000)", "Out Of Memory"},
+        {"Heavy", "Out Of Memory"},
+        {"SetArrayLength(any, 1); while True do any[0] := any", "Out Of Memory"},
+        {"OpensTries", "Out Of Stack Range"},
+        {"SetArrayLength(fixed, 1)", "Could not call proc"},
+        {"p()", "Out of Proc Range"},
+        {"s := 'a'; c := s[0]", "Out of string range"},
+        {"s := 'a'; s[2] := 'b'", "Out of string range"},
+        {"v := bits", "Type Mismatch"},
+        {"v := 'x'; v := -v", "Type Mismatch"},
+        {"v := 'ab'; b := v", "Exception: Type Mismatch"},
+        {"v := Null; i := v", "Exception: A variant of type Null cannot be converted to a number"},
+        {"d := StrToFloat('1,5')", "Exception: Invalid float"},
+        {"d := EncodeDate(2023, 13, 1)", "Exception: Invalid argument to date encode"},
+        {"d := StrToDate('soon')", "Exception: 'soon' is not a valid date"},
+        {"v.Anything(1)", "Exception: Nil interface"},
+    };
+    for (const auto& [statements, message] : cases) {
+        EXPECT_EQ(TestHost().Run(declarations + statements + "; end."), message) << statements;
+    }
+}
+
+TEST(ScriptErrors, CodesWrapAndImportNamesEndAtTheFirstControlCharacter) {
+    EXPECT_EQ(ScriptErrorText(static_cast<ErrorCode>(129), "dll:lib\1rest"),
+              "Cannot Import dll:lib");
+    EXPECT_EQ(ScriptErrorText(static_cast<ErrorCode>(25)), "Unknown error");
+}
+
+TEST(ScriptErrors, WhateverAHostRoutineThrowsCanBeCaught) {
+    TestHost host;
+    host.Add("procedure Throw(Kind: Integer);", [](int kind) {
+        switch (kind) {
+        case 0: throw EDivByZero("ignored");
+        case 1: throw EMathError("ignored");
+        case 2: throw EScriptException("custom");
+        case 3: throw EConvertError("größe");
+        case 4: throw std::out_of_range("plain");
+        case 5: throw std::bad_alloc();
+        default: throw kind;
+        }
+    });
+    int reported = 0;
+    host.exec.ErrorCallback = [&](const ScriptError&) { ++reported; };
+    EXPECT_EQ(host.Run(R"(var i: Integer;
+        begin
+          for i := 0 to 6 do
+            try
+              try Throw(i) finally end;
+            except Log(ExceptionToString(ExceptionType, ExceptionParam) + '|') end;
+        end.)"),
+              "");
+    EXPECT_EQ(host.log,
+              "divide by Zero|Math error|custom|Exception: größe|Exception: plain|Out Of Memory|"
+              "Exception: |");
+    EXPECT_EQ(reported, 7);
+}
+
+TEST(ScriptExec, EachRunStartsAfreshAndKeepsTheGlobals) {
+    TestHost host;
+    ASSERT_TRUE(host.Load(R"(var count: Integer;
+        procedure Work;
+        begin
+          try
+            if FileName = 'bad' then RaiseException(erCustomError, 'stop');
+          finally Log('f') end;
+          Log('w');
+        end;
+        begin
+          count := count + 1;
+          FilePath := FileName + IntToStr(count);
+          Work;
+        end.)"));
+    const auto apply = [&](const QString& name) {
+        SetVarFromWideString(host.exec.GetGlobalVar("filename"), name);
+        const QString error = host.Run();
+        EXPECT_EQ(host.exec.Status(), ScriptStatus::Loaded);
+        return GetVarAsWideString(host.exec.GetGlobalVar("FilePath")) + error;
+    };
+    EXPECT_EQ(apply("ä"), "ä1");
+    EXPECT_EQ(apply("bad"), "bad2stop");
+    EXPECT_EQ(apply("c"), "c3");
+    EXPECT_FALSE(host.exec.LastError());
+    EXPECT_EQ(host.log, "fwffw");
+
+    host.exec.CleanupAfterRun = true;
+    EXPECT_EQ(apply("d"), "");
+    host.exec.CleanupAfterRun = false;
+    EXPECT_EQ(apply("e"), "e1");
+    EXPECT_EQ(host.exec.GetGlobalVar("Missing"), nullptr);
+}
+
+TEST(ScriptExec, PauseResumesAndStopStartsOver) {
+    TestHost host;
+    host.Add("procedure Wait;", [&] { host.exec.Pause(); });
+    ASSERT_TRUE(host.Load("begin Log('a'); try Wait; Log('b') finally Log('c') end; end."));
+    EXPECT_TRUE(host.exec.Run());
+    EXPECT_EQ(host.exec.Status(), ScriptStatus::Paused);
+    EXPECT_TRUE(host.exec.Run());
+    EXPECT_EQ(host.exec.Status(), ScriptStatus::Loaded);
+    EXPECT_EQ(host.log, "abc");
+
+    host.exec.Run();
+    host.exec.Stop();
+    host.exec.Run();
+    EXPECT_EQ(host.log, "abcaa");
+}
+
+TEST(ScriptExec, TheLineCallbackCanEndAnEndlessLoop) {
+    TestHost host;
+    int steps = 0;
+    host.exec.RunLineCallback = [&] {
+        if (++steps == 100) {
+            host.exec.Stop();
+        }
+    };
+    EXPECT_EQ(host.Run("begin while True do ; end."), "");
+    EXPECT_EQ(steps, 100);
+}
+
+TEST(ScriptExec, AHostRoutineMayClearTheProgramButNotRunItAgain) {
+    TestHost host;
+    host.Add("function Meddle(var Text: string): string;", [&](QByteArray& text) {
+        EXPECT_FALSE(host.exec.Run());
+        host.exec.Clear();
+        return text += "x";
+    });
+    EXPECT_EQ(host.Run("var s: string; begin s := Meddle(s); Log('after'); end."), "");
+    EXPECT_EQ(host.log, "");
+    EXPECT_EQ(host.exec.Status(), ScriptStatus::NotLoaded);
+    EXPECT_FALSE(host.exec.Run());
+}
+
+TEST(ScriptExec, RunProcPassesByReferenceAndLimitsItsNesting) {
+    TestHost host;
+    ErrorCode deepest{};
+    host.Add("procedure Reenter;", [&] {
+        if (!host.exec.RunProc({}, 2)) {
+            deepest = host.exec.LastError().code;
+        }
+    });
+    ASSERT_TRUE(host.Load(R"(
+        function Split(n: Integer; var rest: Integer): Integer;
+        begin rest := 100 mod n; Result := 100 div n; end;
+        procedure Again; begin Reenter; end;
+        begin Again; end.)"));
+    ASSERT_EQ(host.exec.GetProcByIndex(2)->ExportedName, "AGAIN");
+
+    std::vector<Value> items(3);  // rest, n, the result
+    EXPECT_FALSE(host.exec.RunProc(items, 1));
+    EXPECT_EQ(host.exec.LastError().code, ErrorCode::DivideByZero);
+    SetInt(items[1], 7);
+    EXPECT_TRUE(host.exec.RunProc(items, 1));
+    EXPECT_EQ(GetInt(items[0]), 2);
+    EXPECT_EQ(GetInt(items[2]), 14);
+    EXPECT_FALSE(host.exec.RunProc({}, 99));
+    EXPECT_EQ(host.exec.LastError().code, ErrorCode::OutOfProcRange);
+
+    EXPECT_EQ(host.Run(), "");
+    EXPECT_EQ(deepest, ErrorCode::OutOfStackRange);
+}
+
+TEST(ScriptExec, NotificationVariablesAskTheHost) {
+    TestHost host;
+    host.onUses = [](TScriptCompiler& c) { c.AddVariableN("Remote", "!NotificationVariant"); };
+    EXPECT_EQ(host.Run("begin Remote := Remote + 1; end."), "Could not call proc");
+
+    host.exec.NotificationGetCallback = [](const QByteArray& name) {
+        return Variant::FromInteger(name.size());
+    };
+    host.exec.NotificationSetCallback = [&](const QByteArray& name, const Variant& value) {
+        host.log = name + "=" + value.ToAnsiString();
+    };
+    EXPECT_EQ(host.Run(), "");
+    EXPECT_EQ(host.log, "Remote=7");
+}
+
+TEST(HostBinding, ConvertsEachKindOfParameterAndResult) {
+    TestHost host;
+    host.Add("function Words(const Text: WideString; Separator: WideChar): TStringsArray;",
+             [](QStringView text, QChar separator) { return text.toString().split(separator); });
+    host.Add("function Turn(var List: TStringsArray; out Bytes: string; var N: Word): Boolean;",
+             [](QStringList& list, QByteArray& bytes, std::uint16_t& number) {
+                 list.prepend(list.takeLast());
+                 bytes = list.join("").toUtf8();
+                 --number;
+                 return true;
+             });
+    host.Add(
+        "function Scale(N: Cardinal; Big: Int64; By: Double; On: Boolean): Int64;",
+        [](std::uint32_t n, qint64 big, double by, bool on) { return on * qint64(by * n) + big; });
+    EXPECT_EQ(host.Run(R"(var list, copied: TStringsArray; s: string; n: Word;
+        begin
+          list := Words('ä b c', ' ');
+          copied := list;
+          Check(Turn(list, s, n), 'a Boolean result');
+          CheckEqual(s + list[0] + copied[0], 'cäbcä', 'an out string and a var array');
+          CheckEqual(n, 65535, 'a var Word');
+          CheckEqual(Scale(4000000000, 10000000000, 0.5, True), 12000000000, 'numbers');
+        end.)"),
+              "");
+}
+
+TEST(HostBinding, BindsTheNewestOfANameAndOnlyWithTheDeclaredSignature) {
+    TestHost host;
+    const QByteArray script = "var i: Integer; begin Bump(i); Log(IntToStr(i)); end.";
+    host.Declare("procedure Bump(var N: Integer);");
+    EXPECT_EQ(host.Run(script), "Cannot Import BUMP");
+    host.exec.RegisterHostFunction("bump", [](int) {});
+    EXPECT_EQ(host.Run(script), "Cannot Import BUMP");
+    host.exec.RegisterHostFunction("bUmP", [](int& n) { n += 2; });
+    EXPECT_EQ(host.Run(script), "");
+    EXPECT_EQ(host.log, "2");
+}
+
+}  // namespace
+}  // namespace quillix::script::test
