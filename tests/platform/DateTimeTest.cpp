@@ -6,6 +6,7 @@
 
 #include "platform/DateTime.h"
 #include "platform/Exception.h"
+#include "support/HelpPage.h"
 #include "support/Raises.h"
 
 namespace quillix {
@@ -63,6 +64,15 @@ TEST(DateTime, ReadsTheShortDateOfEachLocale) {
         EXPECT_EQ(MessageOf<EConvertError>([&] { StrToDate(text); }),
                   "'" + text + "' is not a valid date");
     }
+}
+
+TEST(DateTime, IsWrittenAsTheExamplesOfItsHelpPageSay) {
+    const TDateTime moment = EncodeDateTime({2024, 3, 5}, {14, 7, 9, 40});
+    auto rows = test::HelpPage("DateTimeFormat.html").Rows();  // format, purpose, result
+    rows.removeIf([](const QStringList& cells) { return cells.size() < 3; });
+    ASSERT_GE(rows.size(), 20);
+    for (const QStringList& cells : rows)
+        EXPECT_EQ(FormatDateTime(cells[0], moment), cells[2]) << cells[0].toStdString();
 }
 
 }  // namespace

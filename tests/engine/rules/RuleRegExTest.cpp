@@ -1,10 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <QFile>
-#include <QRegularExpression>
-
 #include "engine/rules/RuleRegEx.h"
-#include "support/Sandbox.h"
+#include "support/HelpPage.h"
 
 namespace quillix::test {
 namespace {
@@ -16,15 +13,6 @@ QStringList Renamed(const RegExParameters& parameters, QStringList names) {
     for (QString& name : names)
         rule.Apply(name, {});
     return names;
-}
-
-// The first capture of every match.
-QStringList Captured(const QString& pattern, const QString& text) {
-    QStringList captures;
-    const QRegularExpression expression(pattern, QRegularExpression::DotMatchesEverythingOption);
-    for (const QRegularExpressionMatch& match : expression.globalMatch(text))
-        captures += match.captured(1);
-    return captures;
 }
 
 TEST(RuleRegEx, FollowsItsOptions) {
@@ -61,17 +49,10 @@ TEST(RuleRegEx, StatesAndStoresItsParameters) {
 }
 
 TEST(RuleRegEx, DoesWhatTheExamplesOfItsHelpPageSay) {
-    QFile page(FixturePath("../resources/help/RegEx.html"));
-    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
-    const QString table =
-        Captured("id=\"example-table\">(.*?)</table>", QString::fromUtf8(page.readAll())).value(0);
-    const QStringList rows = Captured("<tr>(<td>.*?)</tr>", table);
+    const auto rows = HelpPage("RegEx.html").Section("examples").Rows();
     ASSERT_GE(rows.size(), 10);
 
-    for (const QString& row : rows) {
-        QStringList cells;  // purpose, pattern, replacement, name, new name
-        for (const QString& cell : Captured("<td>(.*?)</td>", row))
-            cells += Captured("<code>(.*?)</code>", cell).value(0).replace("&amp;", "&");
+    for (const QStringList& cells : rows) {  // purpose, pattern, replacement, name, new name
         ASSERT_EQ(cells.size(), 5);
         EXPECT_EQ(Renamed({cells[1], cells[2]}, {cells[3]}).front(), cells[4]);
     }
