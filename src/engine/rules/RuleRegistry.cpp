@@ -8,6 +8,7 @@
 #include "engine/rules/RuleRegEx.h"
 #include "engine/rules/RuleRemove.h"
 #include "engine/rules/RuleReplace.h"
+#include "engine/rules/RuleScript.h"
 #include "engine/rules/RuleSerialize.h"
 #include "engine/rules/RuleStrip.h"
 #include "engine/rules/RuleTranslit.h"
@@ -19,7 +20,7 @@ RuleRegistry::RuleRegistry(Prompter& prompter) {
     RegisterRules(prompter);
 }
 
-void RuleRegistry::RegisterRules(Prompter&) {
+void RuleRegistry::RegisterRules(Prompter& prompter) {
     prototypes_.push_back(std::make_unique<TRuleInsert>());
     prototypes_.push_back(std::make_unique<TRuleDelete>());
     prototypes_.push_back(std::make_unique<TRuleRemove>());
@@ -31,6 +32,7 @@ void RuleRegistry::RegisterRules(Prompter&) {
     prototypes_.push_back(std::make_unique<TRuleCleanUp>());
     prototypes_.push_back(std::make_unique<TRuleTranslit>());
     prototypes_.push_back(std::make_unique<TRuleRegEx>());
+    prototypes_.push_back(std::make_unique<TRuleScript>(prompter, random_));
     prototypes_.push_back(std::make_unique<TRuleUserInput>());
 }
 

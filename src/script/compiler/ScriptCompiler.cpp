@@ -154,6 +154,10 @@ Compilation& TScriptCompiler::Running() const {
     return *compilation_;
 }
 
+const SymbolTable& TScriptCompiler::Symbols() const {
+    return Running().symbols;
+}
+
 TScriptType& TScriptCompiler::AddType(const QByteArray& name, BaseType code) {
     return Running().symbols.AddType(Running().Declare(name), code);
 }

@@ -15,6 +15,7 @@
 
 namespace quillix::script {
 
+class SymbolTable;
 struct Compilation;
 
 // The host has registered something that cannot be.
@@ -57,6 +58,9 @@ public:
                                      const QByteArray& param);
     TScriptCompilerMessage& MakeWarning(const QByteArray& module, CompilerWarning code,
                                         const QByteArray& param);
+
+    // All that has been declared so far, from within a hook.
+    const SymbolTable& Symbols() const;
 
     // Registration, from within OnUses. A later name hides an earlier one. What these return lives
     // until the compile ends. Each raises EScriptCompilerException, which in turn fails the compile

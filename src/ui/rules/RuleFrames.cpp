@@ -9,6 +9,7 @@
 #include "ui/rules/RuleRegExFrame.h"
 #include "ui/rules/RuleRemoveFrame.h"
 #include "ui/rules/RuleReplaceFrame.h"
+#include "ui/rules/RuleScriptFrame.h"
 #include "ui/rules/RuleSerializeFrame.h"
 #include "ui/rules/RuleStripFrame.h"
 #include "ui/rules/RuleTranslitFrame.h"
@@ -16,7 +17,7 @@
 
 namespace quillix {
 
-std::unique_ptr<RuleFrame> CreateRuleFrame(TRule& rule, Translits& translits, Scripts&,
+std::unique_ptr<RuleFrame> CreateRuleFrame(TRule& rule, Translits& translits, Scripts& scripts,
                                            const FrameServices& services) {
     if (auto* typed = dynamic_cast<TRuleInsert*>(&rule))
         return std::make_unique<TFrame_RuleInsert>(*typed, services);
@@ -40,6 +41,8 @@ std::unique_ptr<RuleFrame> CreateRuleFrame(TRule& rule, Translits& translits, Sc
         return std::make_unique<TFrame_RuleTranslit>(*typed, translits, services);
     if (auto* typed = dynamic_cast<TRuleRegEx*>(&rule))
         return std::make_unique<TFrame_RuleRegEx>(*typed, services);
+    if (auto* typed = dynamic_cast<TRuleScript*>(&rule))
+        return std::make_unique<TFrame_RuleScript>(*typed, scripts, services);
     if (auto* typed = dynamic_cast<TRuleUserInput*>(&rule))
         return std::make_unique<TFrame_RuleUserInput>(*typed);
     throw Exception("There is no editor for the rule " + rule.Name());

@@ -1,0 +1,264 @@
+#include "engine/scripthost/HostFunctions.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <limits>
+#include <thread>
+
+#include "engine/Prompter.h"
+#include "platform/Conversions.h"
+#include "script/runtime/HostBinding.h"
+#include "script/runtime/values/Arithmetic.h"
+#include "unicode/runtime/CharClasses.h"
+#include "unicode/runtime/CodePages.h"
+#include "unicode/runtime/WideFind.h"
+#include "unicode/runtime/WidePaths.h"
+#include "unicode/runtime/WideStrings.h"
+#include "utilities/FileContent.h"
+#include "utilities/FileNames.h"
+#include "utilities/FileSearch.h"
+#include "utilities/FileTimes.h"
+#include "utilities/Programs.h"
+#include "utilities/RandomGenerator.h"
+#include "utilities/StringRoutines.h"
+
+namespace quillix {
+namespace {
+
+using script::ErrorCode;
+using script::HostCall;
+
+// The routine's own parameter list says how its arguments are read (see HostBinding.h).
+template <typename Callable>
+HostFunction Bound(const char* declaration, Callable routine) {
+    return {declaration, script::BindHostRoutine(std::move(routine))};
+}
+
+// These two work on the script's array itself, so that their cost does not grow with its length.
+
+void ArrayLength(HostCall& call) {
+    script::SetInt64(call[0], static_cast<std::int64_t>(script::GetArrayLength(call[1])));
+}
+
+void ArraySetLength(HostCall& call) {
+    script::SetArrayLength(call[0], script::GetInt(call[1]));
+}
+
+// A script chooses how long these three results get, so they keep to the runtime's limit.
+
+void SetTextLength(QString& text, int length) {
+    if (length < 0)
+        script::RaiseError(ErrorCode::OutOfRange);
+    script::RequireTextLength(length);
+    WideSetLength(text, length);
+}
+
+void InsertText(const QString& part, QString& text, int index) {
+    script::RequireTextLength(text.size() + part.size());
+    WideInsert(part, text, index);
+}
+
+template <auto Replace>
+QString ReplaceText(const QString& text, const QString& from, const QString& to) {
+    if (!from.isEmpty() && text.size() * to.size() > script::kMaxTextLength) {
+        const qsizetype kept = Replace(text, from, {}).size();
+        script::RequireTextLength(kept + (text.size() - kept) / from.size() * to.size());
+    }
+    return Replace(text, from, to);
+}
+
+HostFunctions TextFunctions() {
+    return {
+        Bound("function WideLength(const S: WideString): Integer;", WideLength),
+        {"function WideArrayLength(const S: TStringsArray): Integer;", {ArrayLength}},
+        {"procedure WideArraySetLength(var S: TStringsArray; NewLength: Integer);",
+         {ArraySetLength}},
+        Bound("procedure WideSetLength(var S: WideString; NewLength: Integer);", SetTextLength),
+        Bound("procedure WideInsert(const Substr: WideString; var Dest: WideString; "
+              "Index: Integer);",
+              InsertText),
+        Bound("procedure WideDelete(var S: WideString; Index, Count: Integer);", WideDelete),
+        Bound("function WideCopy(const S: WideString; Index, Count: Integer): WideString;",
+              WideCopy),
+        Bound("function WidePos(const SubStr, S: WideString): Integer;", WidePos),
+        Bound("function WidePosEx(const SubStr, S: WideString; Offset: Cardinal): Integer;",
+              WidePosEx),
+        Bound("function WideGetChar(const S: WideString; Index: Integer): WideChar;", WideGetChar),
+        Bound("function WideToAnsi(const WS: WideString): string;", WideToAnsi),
+        Bound("function AnsiToWide(const S: string): WideString;", AnsiToWide),
+        Bound("function UTF8Encode(const WS: WideString): string;", WideStringToUTF8),
+        Bound("function UTF8Decode(const S: string): WideString;", UTF8ToWideString),
+        Bound("function WideUpperCase(const S: WideString): WideString;", Uni_WideUpperCase),
+        Bound("function WideLowerCase(const S: WideString): WideString;", Uni_WideLowerCase),
+        Bound("function WideCompareStr(const S1, S2: WideString): Integer;", WideCompareStr),
+        Bound("function WideCompareText(const S1, S2: WideString): Integer;", WideCompareText),
+        Bound("function WideSameText(const S1, S2: WideString): Boolean;", WideSameText),
+        Bound("function WideTextPos(const SubStr, S: WideString): Integer;", WideTextPos),
+        Bound("function WideTrim(const S: WideString): WideString;",
+              [](QStringView text) { return Trim(text); }),
+        Bound("function WideReplaceStr(const S, OldPattern, NewPattern: WideString): WideString;",
+              ReplaceText<WideReplaceStr>),
+        Bound("function WideReplaceText(const S, OldPattern, NewPattern: WideString): WideString;",
+              ReplaceText<WideReplaceText>),
+    };
+}
+
+HostFunctions CharacterFunctions() {
+    return {
+        Bound("function IsWideCharUpper(WC: WideChar): Boolean;", IsWideCharUpper),
+        Bound("function IsWideCharLower(WC: WideChar): Boolean;", IsWideCharLower),
+        Bound("function IsWideCharDigit(WC: WideChar): Boolean;", IsWideCharDigit),
+        Bound("function IsWideCharSpace(WC: WideChar): Boolean;", IsWideCharSpace),
+        Bound("function IsWideCharPunct(WC: WideChar): Boolean;", IsWideCharPunct),
+        Bound("function IsWideCharCntrl(WC: WideChar): Boolean;", IsWideCharCntrl),
+        Bound("function IsWideCharBlank(WC: WideChar): Boolean;", IsWideCharBlank),
+        Bound("function IsWideCharXDigit(WC: WideChar): Boolean;", IsWideCharXDigit),
+        Bound("function IsWideCharAlpha(WC: WideChar): Boolean;", IsWideCharAlpha),
+        Bound("function IsWideCharAlphaNumeric(WC: WideChar): Boolean;", IsWideCharAlphaNumeric),
+    };
+}
+
+HostFunctions EntryFunctions() {
+    return {
+        Bound("function WideFileSize(const FileName: WideString): Int64;", WideFileSize),
+        Bound("function WideFileExists(const FileName: WideString): Boolean;",
+              WideMatchingFileExists),
+        Bound("function WideDirectoryExists(const Directory: WideString): Boolean;",
+              WideDirectoryExists),
+        Bound("function WideForceDirectories(Dir: WideString): Boolean;", WideForceDirectories),
+        Bound("function WideCreateDir(const Dir: WideString): Boolean;", WideCreateDir),
+        Bound("function WideDeleteFile(const FileName: WideString): Boolean;", WideDeleteFile),
+        Bound("function WideRenameFile(const OldName, NewName: WideString): Boolean;",
+              Uni_MoveFileW),
+    };
+}
+
+// These two give a path routine its last argument.
+
+template <auto Routine>
+QString OnPath(const QString& path) {
+    return Routine(path, PathSyntax::Host);
+}
+
+template <auto Routine>
+QString OnTwoPaths(const QString& first, const QString& second) {
+    return Routine(first, second, PathSyntax::Host);
+}
+
+// Scripts know it as a function of text, which has nothing to tell.
+QString SetCurrentDir(const QString& folder) {
+    WideSetCurrentDir(folder);
+    return {};
+}
+
+HostFunctions PathFunctions() {
+    return {
+        Bound("function WideChangeFileExt(const FileName, Extension: WideString): WideString;",
+              OnTwoPaths<WideChangeFileExt>),
+        Bound("function WideExtractFilePath(const FileName: WideString): WideString;",
+              OnPath<WideExtractFilePath>),
+        Bound("function WideExtractFileDir(const FileName: WideString): WideString;",
+              OnPath<WideExtractFileDir>),
+        Bound("function WideExtractFileDrive(const FileName: WideString): WideString;",
+              OnPath<WideExtractFileDrive>),
+        Bound("function WideExtractFileName(const FileName: WideString): WideString;",
+              OnPath<WideExtractFileName>),
+        Bound("function WideExtractBaseName(const FileName: WideString): WideString;",
+              WideExtractBaseName),
+        Bound("function WideExtractFileExt(const FileName: WideString): WideString;",
+              OnPath<WideExtractFileExt>),
+        Bound("function WideExpandFileName(const FileName: WideString): WideString;",
+              WideExpandFileName),
+        Bound("function WideExtractRelativePath(const BaseName, DestName: WideString): WideString;",
+              OnTwoPaths<WideExtractRelativePath>),
+        Bound("function WideExtractShortPathName(const FileName: WideString): WideString;",
+              WideExtractShortPathName),
+        Bound("function WideFileSearch(const Name, DirList: WideString): WideString;",
+              WideFileSearch),
+        Bound("function WideGetCurrentDir: WideString;", WideGetCurrentDir),
+        Bound("function WideSetCurrentDir(const Dir: WideString): WideString;", SetCurrentDir),
+        Bound("function WideIncludeTrailingPathDelimiter(const S: WideString): WideString;",
+              OnPath<WideIncludeTrailingBackslash>),
+        Bound("function WideExcludeTrailingPathDelimiter(const S: WideString): WideString;",
+              OnPath<WideExcludeTrailingBackslash>),
+    };
+}
+
+HostFunctions ContentFunctions() {
+    return {
+        Bound("function FileTimeModified(const FileName: WideString): TDateTime;",
+              FileTimeModified),
+        Bound("function FileTimeCreated(const FileName: WideString): TDateTime;", FileTimeCreated),
+        Bound("function FileReadLine(const FileName: WideString; LineNum: Integer): string;",
+              FileReadLine),
+        Bound("function FileCountLines(const FileName: WideString): Integer;", FileCountLines),
+        Bound("function FileReadContent(const FileName: WideString): string;", FileReadContent),
+        Bound("procedure FileWriteContent(const FileName: WideString; const Content: string);",
+              FileWriteContent),
+        Bound("procedure WideScanDir(const Dir: WideString; var Files: TStringsArray;"
+              "const IncludeSubfolders, IncludeHiddenFiles: Boolean; const Mask: WideString);",
+              WideScanDir),
+        Bound("function WideSplitString(const Input, Delimiter: WideString): TStringsArray;",
+              WideSplitString),
+    };
+}
+
+void DivMod(std::uint32_t dividend, std::uint16_t divisor, std::uint16_t& quotient,
+            std::uint16_t& remainder) {
+    if (divisor == 0)
+        script::RaiseError(ErrorCode::DivideByZero);
+    if (dividend / divisor > std::numeric_limits<std::uint16_t>::max())
+        script::RaiseError(ErrorCode::MathError);
+    quotient = static_cast<std::uint16_t>(dividend / divisor);
+    remainder = static_cast<std::uint16_t>(dividend % divisor);
+}
+
+void Sleep(std::uint32_t milliseconds) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+}
+
+// The steady clock starts with the system.
+std::uint32_t GetTickCount() {
+    const auto uptime = std::chrono::steady_clock::now().time_since_epoch();
+    return static_cast<std::uint32_t>(uptime / std::chrono::milliseconds(1));
+}
+
+HostFunctions SystemFunctions(Prompter& prompter, RandomGenerator& random) {
+    return {
+        Bound("function ExecuteProgram(const Command: string; WaitForProgram: Boolean): Cardinal;",
+              ExecuteProgram),
+        Bound("function ExecConsoleApp(const CommandLine: string; out Output: string): Cardinal;",
+              ExecConsoleApp),
+        Bound("procedure DivMod(Dividend: Integer; Divisor: Word; var Result, Remainder: Word);",
+              DivMod),
+        Bound("procedure WideShowMessage(const Msg: WideString);",
+              [&prompter](const QString& text) { prompter.ShowMessage(text); }),
+        Bound("function RandomRange(const AFrom, ATo: Integer): Integer;",
+              [&random](int from, int to) { return random.RandomRange(from, to); }),
+        Bound("procedure Sleep(Milliseconds: Cardinal);", Sleep),
+        Bound("function GetTickCount: Cardinal;", GetTickCount),
+        Bound("procedure Randomize;", [&random] { random.Randomize(); }),
+    };
+}
+
+}  // namespace
+
+QByteArray HostFunction::Name() const {
+    const QByteArrayView followers = "(:;";
+    const auto start = std::find(declaration.begin(), declaration.end(), ' ') + 1;
+    const auto end =
+        std::find_first_of(start, declaration.end(), followers.begin(), followers.end());
+    return {start, end - start};
+}
+
+HostFunctions MakeHostFunctions(Prompter& prompter, RandomGenerator& random) {
+    HostFunctions all;
+    for (const HostFunctions& group :
+         {TextFunctions(), CharacterFunctions(), EntryFunctions(), PathFunctions(),
+          ContentFunctions(), SystemFunctions(prompter, random)})
+        all.insert(all.end(), group.begin(), group.end());
+    return all;
+}
+
+}  // namespace quillix

@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include "engine/Preview.h"
+#include "engine/RenFiles.h"
+#include "engine/Settings.h"
+#include "engine/rules/RuleRegistry.h"
+#include "engine/scripthost/ScriptTest.h"
+#include "platform/Exception.h"
+#include "platform/FileName.h"
+#include "support/Raises.h"
+
+namespace quillix::test {
+namespace {
+
+using RuleScript = ScriptTest;
+
+TEST_F(RuleScript, StatesAndStoresItsSource) {
+    EXPECT_EQ(rule.GetStatement(), "begin // Add your code here end.");
+
+    rule.Parameters.Source = "begin\r\n     é;\t\r\n\r\nend.";
+    EXPECT_EQ(rule.GetStatement(), "begin é;\t end.");
+    EXPECT_EQ(CloneRule(rule)->GetStatement(), rule.GetStatement());
+
+    rule.SetConfig("SOURCE:a+%C3%A9%3B%0D%0A");
+    EXPECT_EQ(rule.Parameters.Source, "a é;\r\n");
+    EXPECT_EQ(rule.GetConfig(), "SOURCE:a+%C3%A9%3B%0D%0A");
+}
+
+TEST_F(RuleScript, GivesTheScriptNameAndPathAndTakesOnlyTheNameBack) {
+    EXPECT_EQ(Outcome(Widen(ScriptParameters().Source)), "a.txt");
+    EXPECT_EQ(Renamed("begin FileName := FilePath; FilePath := 'x'; end.", {"a", "b"}),
+              QStringList({folder.Path("a"), folder.Path("b")}));
+}
+
+TEST_F(RuleScript, KeepsGlobalVariablesForOneRun) {
+    const QString counter = "var N: Integer; begin N := N + 1; FileName := IntToStr(N); end.";
+    EXPECT_EQ(Renamed(counter, {"a", "b", "c"}), QStringList({"1", "2", "3"}));
+    EXPECT_EQ(Renamed(counter, {"a"}), QStringList("1"));
+}
+
+TEST_F(RuleScript, KeepsEveryNameWholeThroughByteStrings) {
+    const QStringList names = {"é語😀.txt", DecodeFileName("caf\xE9 \xFF\xFE"),
+                               DecodeFileName("\xED\xA0\xBD\xED\xB8\x80"),
+                               DecodeFileName("\xF0\x9F")};
+    for (const char* expression : {"S", "Trim(S)", "Copy(S, 1, Length(S))", "UTF8Decode(S)",
+                                   "AnsiLowerCase(AnsiUpperCase(S))", "Variant(S)"}) {
+        const QString source = "var S: string; begin S := FileName; FileName := %1; end.";
+        EXPECT_EQ(Renamed(source.arg(expression), names), names) << expression;
+    }
+}
+
+TEST_F(RuleScript, CountsTheFilesThatItStopsOnAndStartsEachAfresh) {
+    const QString source = R"(
+        var N: Integer;
+        begin
+          FileName := FileName + '0';
+          N := 100 div StrToInt(FileName);
+          FileName := IntToStr(N);
+        end.)";
+    EXPECT_EQ(Renamed(source, {"1", "0", "x", "2"}), QStringList({"10", "00", "x0", "5"}));
+    EXPECT_EQ(rule.Failures().fileCount, 2);
+    EXPECT_EQ(rule.Failures().firstError, "divide by Zero");
+
+    EXPECT_TRUE(rule.Prepare());
+    EXPECT_EQ(rule.Failures().fileCount, 0);
+    EXPECT_EQ(rule.Failures().firstError, "");
+}
+
+TEST_F(RuleScript, RaisesTheCompilersMessagesAndForgetsTheProgramBefore) {
+    const auto failure = [&](const QByteArray& source) {
+        return MessageOf<Exception>([&] { rule.SetSourceAndPrepare(source); });
+    };
+    EXPECT_EQ(Outcome("uses System; begin FileName := 'b'; end."), "b");
+    EXPECT_EQ(failure("uses Foo; begin end."),
+              "Script: [Error] (1:6): Unit 'Foo' not found or contains errors");
+    EXPECT_EQ(failure("procedure P; var I: Byte; begin end;\r\nbegin x; end."),
+              "Script: [Hint] (1:18): Variable 'I' never used "
+              "[Error] (2:7): Unknown identifier 'x'");
+
+    QString name = "a";
+    rule.Apply(name, {});
+    EXPECT_EQ(name, "a");
+}
+
+TEST_F(RuleScript, ReportsAProgramThatDoesNotLoadAfterThePreview) {
+    EXPECT_FALSE(rule.SetSourceAndPrepare(
+        "procedure P; external 'p@libmissing.so'; begin FileName := 'x'; P; end."));
+    EXPECT_EQ(rule.Failures().firstError, "Cannot Import dll:libmissing.so");
+
+    const RuleRegistry registry(prompter);
+    TRules rules;
+    rules.push_back(registry.CreateRule("Script", rule.GetConfig()));
+    TRenFiles files;
+    files.AddFile(folder.Write("a"));
+    files.AddFile(folder.Write("b"));
+    const RuleFailures failures = ApplyRules(files, rules, Settings{});
+    EXPECT_EQ(failures.fileCount, 2);
+    EXPECT_EQ(failures.firstError, "Cannot Import dll:libmissing.so");
+    for (const auto& file : files)
+        EXPECT_EQ(file->GetNewName(), file->GetName());
+}
+
+}  // namespace
+}  // namespace quillix::test
