@@ -1,28 +1,15 @@
-// Drags with the X server's own pointer, which xdotool moves.
-
 #include <gtest/gtest.h>
 
 #include <QDragEnterEvent>
-#include <QProcess>
 #include <QTest>
 #include <QTimer>
 
+#include "desktop/Pointer.h"
 #include "support/Printers.h"
 #include "treeview/exchange/OutlineTree.h"
 
 namespace quillix::test {
 namespace {
-
-constexpr int kPatience = 60'000;
-
-void Pointer(const QString& command) {
-    ASSERT_EQ(QProcess::execute("xdotool", command.split(' ')), 0);
-}
-
-void MovePointer(const OutlineTree& tree, QPoint point) {
-    const QPoint onScreen = tree.viewport()->mapToGlobal(point);
-    Pointer(QString("mousemove %1 %2").arg(onScreen.x()).arg(onScreen.y()));
-}
 
 // A window that takes whatever is dropped on it.
 class DropWindow final : public QWidget {

@@ -43,7 +43,7 @@ public:
     HtmlWriter(TStringTreeGrid& tree, TGridTextSource source)
         : tree_(tree),
           table_(tree, source),
-          plainStyle_{tree.font(), tree.palette().color(QPalette::Text)},
+          plainStyle_{.font = tree.font(), .color = tree.palette().color(QPalette::Text)},
           inset_(u"padding-left:%1px;padding-right:%1px;"_qs.arg(tree.Appearance().Margin)) {}
 
     QByteArray Write(const QString& caption) {

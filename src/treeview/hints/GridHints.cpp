@@ -1,6 +1,7 @@
 #include "treeview/hints/GridHints.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QHelpEvent>
 #include <QMouseEvent>
 
@@ -54,6 +55,10 @@ bool GridHints::eventFilter(QObject* watched, QEvent* event) {
             PointAt(widget, static_cast<QMouseEvent*>(event)->pos(), false);
         return false;
     case QEvent::Leave:
+        // The hint itself may be what has come between the pointer and the tree.
+        if (tree_.Has(tsHint) && !window_->HintData().bounds.contains(QCursor::pos()))
+            CancelHint();
+        return false;
     case QEvent::Hide:
     case QEvent::FocusOut:
     case QEvent::WindowDeactivate:
@@ -88,6 +93,8 @@ GridHints::Subject GridHints::SubjectAt(bool header, QPoint point) const {
         return {.header = true, .column = tree_.Header().Columns().ColumnFromPosition(point)};
     if (tree_.Behaviour().HintMode == hmDefault)
         return {};
+    if (!tree_.viewport()->rect().contains(point))
+        return {};
     const THitInfo hit = tree_.Cells().GetHitTestInfoAt(point);
     const bool inCell = hit.HitNode && (hit.HitColumn > NoColumn || !tree_.Header().UseColumns());
     return inCell ? Subject{.node = hit.HitNode, .column = hit.HitColumn} : Subject();
@@ -106,7 +113,7 @@ void GridHints::Show(const TGridHintData& hint) {
     if (hint.bounds.isEmpty())
         return;
     if (!window_) {
-        window_ = std::make_unique<TTreeGridHintWindow>(tree_);
+        window_ = std::make_unique<TTreeGridHintWindow>(*tree_.viewport());
         connect(&window_->Animation(), &QAbstractAnimation::finished, this,
                 [this] { tree_.DoStateChange({}, {tsInAnimation}); });
     }

@@ -3,11 +3,23 @@
 #include <algorithm>
 
 #include <QGuiApplication>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QToolTip>
+#include <QWindow>
 
 namespace quillix {
+namespace {
+
+QMouseEvent Retargeted(const QEvent& event, const QWidget& target) {
+    const auto& mouse = static_cast<const QMouseEvent&>(event);
+    const QPointF point = mouse.globalPosition();
+    return QMouseEvent(mouse.type(), target.mapFromGlobal(point), point, mouse.button(),
+                       mouse.buttons(), mouse.modifiers());
+}
+
+}  // namespace
 
 QRect KeptOnScreen(QRect rect, const QRect& screen) {
     rect.moveRight(std::min(rect.right(), screen.right()));
@@ -16,10 +28,11 @@ QRect KeptOnScreen(QRect rect, const QRect& screen) {
     return rect;
 }
 
-TTreeGridHintWindow::TTreeGridHintWindow(QWidget& tree)
-    : QWidget(&tree, Qt::ToolTip | Qt::WindowTransparentForInput | Qt::WindowDoesNotAcceptFocus) {
+TTreeGridHintWindow::TTreeGridHintWindow(QWidget& behind)
+    : QWidget(&behind, Qt::ToolTip | Qt::WindowDoesNotAcceptFocus), behind_(behind) {
     setObjectName("HintWindow");
     setAttribute(Qt::WA_ShowWithoutActivating);
+    setMouseTracking(true);
     progress_.setStartValue(0.0);
     progress_.setEndValue(1.0);
     connect(&progress_, &QVariantAnimation::valueChanged, this,
@@ -52,6 +65,33 @@ void TTreeGridHintWindow::ShowStep(double progress) {
     if (const double opacity = animation_ == hatFade ? progress : 1; opacity != windowOpacity())
         setWindowOpacity(opacity);
     update();
+}
+
+// A tool tip lies right under the pointer, and not every desktop lets clicks through a window.
+bool TTreeGridHintWindow::event(QEvent* event) {
+    const auto handOn = [this](QEvent&& copy) {
+        QCoreApplication::sendEvent(&behind_, &copy);
+        return true;
+    };
+    switch (event->type()) {
+    case QEvent::MouseMove: return handOn(Retargeted(*event, behind_));
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: {
+        // Through the window, so that the release finds the widget after the hint has gone.
+        QMouseEvent press = Retargeted(*event, *behind_.window());
+        QCoreApplication::sendEvent(behind_.window()->windowHandle(), &press);
+        return true;
+    }
+    case QEvent::Wheel: {
+        const auto& wheel = static_cast<QWheelEvent&>(*event);
+        const QPointF point = wheel.globalPosition();
+        return handOn(QWheelEvent(behind_.mapFromGlobal(point), point, wheel.pixelDelta(),
+                                  wheel.angleDelta(), wheel.buttons(), wheel.modifiers(),
+                                  wheel.phase(), wheel.inverted()));
+    }
+    case QEvent::Leave: return handOn(QEvent(QEvent::Leave));
+    default: return QWidget::event(event);
+    }
 }
 
 void TTreeGridHintWindow::paintEvent(QPaintEvent*) {

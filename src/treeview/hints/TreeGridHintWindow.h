@@ -24,11 +24,11 @@ struct TGridHintData {
 // `rect`, moved as little as it takes to lie on `screen`. Its top left corner has the last word.
 QRect KeptOnScreen(QRect rect, const QRect& screen);
 
-// The window of a hint. It takes neither the focus nor the mouse, and its animations run on the
-// event loop, so nothing waits for them.
+// The window of a hint. It never takes the focus, and what the mouse does on it goes to the widget
+// behind. Its animations run on the event loop, so nothing waits for them.
 class TTreeGridHintWindow final : public QWidget {
 public:
-    explicit TTreeGridHintWindow(QWidget& tree);
+    explicit TTreeGridHintWindow(QWidget& behind);
 
     // `animation` is hatNone, hatFade or hatSlide.
     void ActivateHint(const TGridHintData& hint, THintAnimationType animation, int duration);
@@ -36,12 +36,14 @@ public:
     QVariantAnimation& Animation() { return progress_; }
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
 private:
     void ShowStep(double progress);
 
+    QWidget& behind_;
     TGridHintData hint_;
     THintAnimationType animation_ = hatNone;
     QVariantAnimation progress_;
