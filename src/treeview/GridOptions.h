@@ -99,6 +99,14 @@ struct TTreeGridOptions {
                                  toToggleOnDblClick, toWheelPanning};
     TGridStringOptions StringOptions{toSaveCaptions, toAutoAcceptEditChange};
 
+private:
+    template <typename Self>
+    static auto Sets(Self& self) {
+        return std::tie(self.PaintOptions, self.AnimationOptions, self.AutoOptions,
+                        self.SelectionOptions, self.MiscOptions, self.StringOptions);
+    }
+
+public:
     template <typename Option>
     bool Has(Option option) const {
         return std::get<const EnumSet<Option>&>(Sets(*this)).Has(option);
@@ -109,13 +117,6 @@ struct TTreeGridOptions {
     }
 
     bool operator==(const TTreeGridOptions&) const = default;
-
-private:
-    template <typename Self>
-    static auto Sets(Self& self) {
-        return std::tie(self.PaintOptions, self.AnimationOptions, self.AutoOptions,
-                        self.SelectionOptions, self.MiscOptions, self.StringOptions);
-    }
 };
 
 }  // namespace quillix
