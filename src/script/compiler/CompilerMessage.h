@@ -63,7 +63,9 @@ enum class CompilerWarning : std::uint8_t { AlwaysEvaluatesTo, NotNeeded, Abstra
 
 // An error, a hint or a warning: the type of its code says which.
 struct TScriptCompilerMessage {
-    std::variant<CompilerError, CompilerHint, CompilerWarning> Code;
+    using AnyCode = std::variant<CompilerError, CompilerHint, CompilerWarning>;
+
+    AnyCode Code;
     QByteArray Param;
     QByteArray ModuleName;
     SourcePosition Position;

@@ -85,7 +85,7 @@ TEST(CompilerMessages, WrongPrograms) {
         {"var a `Byte;", "colon (':') expected"},
         {"label a, `a;", "Duplicate identifier 'A'"},
         {"label a `b;", "comma (',') expected"},
-        {"label a; begin end`.", "Label 'A' not set"},
+        {"label a; begin end.`", "Label 'A' not set"},
 
         {"procedure P(a: Byte); var `a: Byte;", "Duplicate identifier 'a'"},
         {"procedure P(a: Byte; `p: Byte);", "Duplicate identifier 'p'"},
@@ -182,9 +182,9 @@ TEST(CompilerMessages, WrongStatements) {
         {"while True do goto there`; there:", "Invalid jump"},
         {"there: case i of 1: goto there end`;", "Invalid jump"},
         {"goto there; repeat there: until True`;", "Invalid jump"},
-        {"for i := 1 to 2 do there: ; goto there end`.", "Invalid jump"},
-        {"goto there; with r do there: end`.", "Invalid jump"},
-        {"try goto there except there: end end`.", "Invalid jump"},
+        {"for i := 1 to 2 do there: ; goto there end.`", "Invalid jump"},
+        {"goto there; with r do there: end.`", "Invalid jump"},
+        {"try goto there except there: end end.`", "Invalid jump"},
     };
     for (const WrongScript& script : scripts) {
         ExpectError(declarations + script.source, script.message);
@@ -207,7 +207,7 @@ TEST(CompilerMessages, HintsAndWarningsDoNotFailTheCompile) {
         "begin\n"
         "b := True and b; b := b and True; b := b and False;\n"
         "b := False or b; b := b or False; b := True or b; b := True xor b\n"
-        "end. what follows? is not read";
+        "end. ? what follows is not read";
     EXPECT_TRUE(compiler.Compile(source));
     EXPECT_EQ(compiler.Report(source),
               "[Hint] (2:23): Variable 'SPARE' never used\n"

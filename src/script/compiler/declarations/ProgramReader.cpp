@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <utility>
+#include <vector>
 
 #include <QScopedValueRollback>
 
@@ -109,7 +110,7 @@ void ProgramReader::ReadEnding() {
             tokens_.Fail(UnexpectedEndOfFile);
         }
     } else if ((isUnit_ || settings.AllowNoBegin) && tokens_.Accept(tkEnd)) {
-        tokens_.Require(tkPeriod);
+        tokens_.ExpectLast(tkPeriod);
     } else {
         tokens_.Fail(BeginExpected);
     }
@@ -154,7 +155,7 @@ void ProgramReader::ProcessMainBlock() {
 
     StatementCompiler statements(compilation_, tokens_, main);
     statements.ProcessBody();
-    tokens_.Require(tkPeriod);
+    tokens_.ExpectLast(tkPeriod);
     statements.CheckLabels();
 }
 

@@ -113,7 +113,8 @@ TScriptType& TypeReader::ReadElementType() {
     try {
         return ReadType();
     } catch (CompileFailure& failure) {
-        if (failure.Errors().size() == 1) {
+        // A limit on nesting is reported once, not by each array around it.
+        if (failure.Errors().front().Code != TScriptCompilerMessage::AnyCode(Custom)) {
             failure.Add(tokens_.Position(), UnknownIdentifier);
         }
         throw;

@@ -76,6 +76,11 @@ void TokenReader::Expect(Token kind) {
     Next();
 }
 
+void TokenReader::ExpectLast(Token kind) {
+    parser_.OnParserError = nullptr;
+    Expect(kind);
+}
+
 Identifier TokenReader::RequireIdentifier() const {
     Require(tkIdentifier);
     return {Text(), WrittenText(), Position()};

@@ -48,6 +48,8 @@ public:
     void Require(Token kind) const;
     // Fails unless the token is of this kind, and passes it.
     void Expect(Token kind);
+    // The same for the last token of a source, after which anything may follow.
+    void ExpectLast(Token kind);
     // Fails unless the token is an identifier, and stays on it.
     Identifier RequireIdentifier() const;
 

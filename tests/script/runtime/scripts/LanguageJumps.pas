@@ -2,7 +2,7 @@
 // every later one, and a frame left open would catch a later error.
 var
   trace: string;
-  r: record n: Integer; end;
+  r: record field: Integer; end;
 
 procedure Note(s: string);
 begin
