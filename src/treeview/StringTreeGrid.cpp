@@ -42,6 +42,10 @@ GridTextStyle TStringTreeGrid::TextStyle(PGridNode node, TColumnIndex column) {
     return style;
 }
 
+int TStringTreeGrid::MeasureCellText(const QFont& font, const QString& text) {
+    return measurer_.Width(font, text);
+}
+
 GridTextInfo TStringTreeGrid::GetTextInfo(PGridNode node, TColumnIndex column) {
     GridTextInfo info{.text = Text(node, column)};
     info.font = TextStyle(node, column).font;
@@ -72,6 +76,7 @@ void TStringTreeGrid::InvalidateNode(PGridNode node) {
 }
 
 void TStringTreeGrid::ForgetCellWidths() {
+    measurer_ = TextMeasurer(font());
     for (PGridNode node = Nodes().Root()->FirstChild; node; node = NextInPreOrder(node))
         CachedWidthOf(node) = 0;
 }
@@ -111,7 +116,7 @@ int TStringTreeGrid::TextWidthWithMargins(PGridNode node, TColumnIndex column) {
     const int margins = 2 * Appearance().TextMargin;
     if (text.isEmpty())
         return margins;
-    return margins + QFontMetrics(TextStyle(node, column).font).horizontalAdvance(text);
+    return margins + MeasureCellText(TextStyle(node, column).font, text);
 }
 
 std::int32_t& TStringTreeGrid::CachedWidthOf(PGridNode node) const {

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "treeview/BaseTreeGrid.h"
+#include "treeview/paint/TextMeasurer.h"
 
 namespace quillix {
 
@@ -45,6 +46,7 @@ public:
     void SetText(PGridNode node, TColumnIndex column, const QString& text);
     // The tree's font and text colour, as OnPaintText leaves them for the cell.
     GridTextStyle TextStyle(PGridNode node, TColumnIndex column);
+    int MeasureCellText(const QFont& font, const QString& text);
     GridTextInfo GetTextInfo(PGridNode node, TColumnIndex column);
     // The height of `text`, or of the cell's own text, when it is wrapped into the cell.
     int WrappedTextHeight(PGridNode node, TColumnIndex column, const QString& text = {});
@@ -65,6 +67,7 @@ private:
 
     QString defaultText_ = QStringLiteral("Node");
     std::size_t widthOffset_;
+    TextMeasurer measurer_{font()};
 };
 
 }  // namespace quillix

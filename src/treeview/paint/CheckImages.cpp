@@ -34,7 +34,7 @@ Group GroupOf(TCheckType type, TCheckState state) {
     return on ? Group::BoxOn : Group::BoxOff;
 }
 
-void PaintStyled(QPainter& painter, const QWidget& tree, QRect rect, CheckImage image) {
+void PaintStyled(QPainter& painter, const TBaseTreeGrid& tree, QRect rect, CheckImage image) {
     QStyleOptionButton option;
     option.initFrom(&tree);
     option.state &= QStyle::State_Active;
@@ -46,6 +46,9 @@ void PaintStyled(QPainter& painter, const QWidget& tree, QRect rect, CheckImage 
                                                    : QStyle::State_Off;
     if (image.mood == Mood::Disabled)
         option.palette.setCurrentColorGroup(QPalette::Disabled);
+    // Styles darken the window colour for the outline, which would vanish on a dark background.
+    if (tree.Color().lightness() < tree.palette().color(QPalette::Text).lightness())
+        option.palette.setColor(QPalette::Window, tree.Color(TGridColor::DisabledColor));
 
     const QStyle& style = *tree.style();
     const QSize size(style.pixelMetric(QStyle::PM_IndicatorWidth, &option, &tree),

@@ -49,7 +49,8 @@ private:
         if (info_.node->Has(vsDisabled) || !tree_.isEnabled())
             style.color = tree_.Color(TGridColor::DisabledColor);
 
-        painter_.setFont(style.font);
+        font_ = style.font;
+        painter_.setFont(font_);
         painter_.setPen(style.color);
         painter_.setLayoutDirection(info_.rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
         if (style.background.isValid())
@@ -69,13 +70,12 @@ private:
     // Returns the width of the whole text.
     int PaintLine(const QString& text) {
         UseStyle(ttNormal);
-        const QFontMetrics metrics = painter_.fontMetrics();
-        const int width = metrics.horizontalAdvance(text);
+        const int width = Width(text);
         if (info_.column == NoColumn || width <= space_.width()) {
             Draw(text, width, space_, info_.alignment);
         } else {
-            const QString shortened = Shortened(metrics, text);
-            Draw(shortened, metrics.horizontalAdvance(shortened), space_,
+            const QString shortened = Shortened(text);
+            Draw(shortened, Width(shortened), space_,
                  info_.alignment == taRightJustify ? taRightJustify : taLeftJustify);
         }
         return width;
@@ -88,11 +88,13 @@ private:
             return;
         UseStyle(ttStatic);
         const int inset = info_.alignment == taRightJustify ? -taken : taken;
-        Draw(text, painter_.fontMetrics().horizontalAdvance(text), space_.translated(inset, 0),
-             info_.alignment);
+        Draw(text, Width(text), space_.translated(inset, 0), info_.alignment);
     }
 
-    QString Shortened(const QFontMetrics& metrics, const QString& text) const {
+    int Width(const QString& text) const { return tree_.MeasureCellText(font_, text); }
+
+    QString Shortened(const QString& text) const {
+        const QFontMetrics metrics = painter_.fontMetrics();
         QString result;
         bool done = false;
         tree_.OnShortenString(metrics, info_.node, info_.column, text, space_.width(),
@@ -116,6 +118,7 @@ private:
     QPainter& painter_;
     int margin_;
     QRect space_;
+    QFont font_;
 };
 
 }  // namespace

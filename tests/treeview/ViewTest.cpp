@@ -1,0 +1,263 @@
+// Geometry, scrolling and painting.
+
+#include <gtest/gtest.h>
+
+#include <QPainter>
+#include <QScrollBar>
+#include <QTest>
+
+#include "support/Printers.h"
+#include "treeview/TestGrid.h"
+#include "treeview/paint/CheckImages.h"
+#include "treeview/paint/TextRoutines.h"
+
+namespace quillix::test {
+namespace {
+
+QIcon Square(const QColor& color) {
+    QPixmap pixmap(16, 16);
+    pixmap.fill(color);
+    return pixmap;
+}
+
+QColor PixelAt(TestGrid& grid, QPoint point) {
+    return grid.viewport()->grab().toImage().pixelColor(point);
+}
+
+// The parts that a row's pixels hit, from left to right, each with the x at which it begins.
+QString PartsAlong(TestGrid& grid, int y, int width) {
+    const std::pair<THitPosition, const char*> parts[] = {
+        {hiOnItemIndent, "indent"}, {hiOnItemButton, "button"}, {hiOnItemCheckbox, "check"},
+        {hiOnStateIcon, "state"},   {hiOnNormalIcon, "icon"},   {hiOnItemLabel, "label"},
+    };
+    QStringList found;
+    const char* last = nullptr;
+    for (int x = 0; x < width; ++x) {
+        const THitPositions positions = grid.Cells().GetHitTestInfoAt({x, y}).HitPositions;
+        for (const auto& [position, name] : parts) {
+            if (positions.Has(position) && std::exchange(last, name) != name)
+                found << name + QString::number(x);
+        }
+    }
+    return found.join(' ');
+}
+
+TEST(Layout, HitTestsAndPaintingAgreeInBothReadingOrders) {
+    TestGrid grid;
+    grid.AddColumns({200});
+    grid.Build("a(b(c))");
+    grid.Expansion().ToggleNode(grid["a"]);
+    grid["b"]->CheckType = ctCheckBox;
+    grid.SetOption(toCheckSupport);
+    grid.SetAppearance({.Images = {{Square(Qt::red)}}, .StateImages = {{Square(Qt::green)}}});
+    grid.OnGetImageIndex = [](PGridNode, TGridImageKind kind, TColumnIndex, bool&, int& index) {
+        index = kind == ikOverlay ? -1 : 0;
+    };
+    grid.ShowAndFocus();
+
+    const int text = grid.fontMetrics().horizontalAdvance("b") + 8;
+    EXPECT_EQ(PartsAlong(grid, 27, 200),
+              "indent0 button19 indent34 check40 state58 icon76 label94");
+    EXPECT_EQ(grid.Cells().GetDisplayRect(grid["b"], 0, true), QRect(94, 18, text, 18));
+    EXPECT_EQ(PixelAt(grid, {58, 27}), Qt::green);
+    EXPECT_EQ(PixelAt(grid, {76, 27}), Qt::red);
+    EXPECT_EQ(grid.Cells().GetMaxColumnWidth(0), 94 + text);
+    EXPECT_TRUE(grid.Cells().GetDisplayRect(grid["c"], 0, false).isEmpty());
+
+    grid.Header().Columns()[0].SetBiDiMode(Qt::RightToLeft);
+    EXPECT_EQ(
+        PartsAlong(grid, 27, 200),
+        QString("label%1 icon108 state126 check144 indent164 button165 indent180").arg(106 - text));
+    EXPECT_EQ(PixelAt(grid, {108, 27}), Qt::red);
+
+    EXPECT_EQ(grid.Cells().GetHitTestInfoAt({5, -1}).HitPositions, THitPositions{hiAbove});
+    EXPECT_EQ(grid.Cells().GetHitTestInfoAt({5, 90}).HitPositions, THitPositions{hiNowhere});
+}
+
+TEST(Layout, FixedColumnsStayAndEmptyCellsAreSpanned) {
+    TestGrid grid;
+    grid.AddColumns({50, 300, 300, 300});
+    TTreeGridColumns& columns = grid.Header().Columns();
+    columns[0].SetOption(coFixed, true);
+    columns[0].SetColor(Qt::yellow);
+    columns[2].SetColor(Qt::cyan);
+    grid.Build("a");
+    grid.OnGetText = [](PGridNode, TColumnIndex column, TGridTextType, QString& text) {
+        text = column == 2 ? "" : "x";
+    };
+    grid.ShowAndFocus();
+    grid.Scroll().SetOffsetX(-320);
+
+    EXPECT_EQ(PixelAt(grid, {49, 5}), Qt::yellow);
+    EXPECT_EQ(PixelAt(grid, {50, 5}), Qt::cyan);
+    EXPECT_EQ(grid.Cells().GetHitTestInfoAt({49, 5}).HitColumn, 0);
+    EXPECT_EQ(grid.Cells().GetHitTestInfoAt({50, 5}).HitColumn, 2);
+
+    grid.SetOption(toAutoSpanColumns);
+    EXPECT_EQ(grid.Cells().GetHitTestInfoAt({50, 5}).HitColumn, 1);
+    EXPECT_EQ(PixelAt(grid, {50, 5}), grid.Color());
+}
+
+TEST(Scrolling, BringsNodesIntoViewAndFollowsAShrinkingTree) {
+    TestGrid grid;
+    grid.Structure().SetRootNodeCount(100);
+    grid.Build("a(b)");
+    grid.ShowAndFocus();
+    const int page = grid.viewport()->height();
+
+    EXPECT_TRUE(grid.Scroll().ScrollIntoView(grid["b"], false));
+    EXPECT_EQ(grid.Cells().GetDisplayRect(grid["b"], NoColumn, false).bottom(), page - 1);
+    EXPECT_FALSE(grid.Scroll().ScrollIntoView(grid["a"], false));
+    const PGridNode middle = grid.Rows().RowAt(50 * 18).node;
+    EXPECT_TRUE(grid.Scroll().ScrollIntoView(middle, true));
+    EXPECT_EQ(grid.Cells().GetDisplayRect(middle, NoColumn, false).top(), page / 2);
+
+    grid.Structure().SetRootNodeCount(20);
+    EXPECT_EQ(grid.Scroll().OffsetY(), page - 20 * 18);
+    grid.Structure().Clear();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !grid.verticalScrollBar()->isVisible(); }));
+    grid.Add(QString(200, 'w'));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return grid.horizontalScrollBar()->isVisible(); }));
+    EXPECT_THROW(grid.Scroll().SetScrollBarOptions({.ScrollBarStyle = sbmFlat}),
+                 EGridAssertionFailed);
+}
+
+TEST(Painting, TouchesOnlyTheRowsOnThePageAndMeasuresThemOnTheWay) {
+    TestGrid grid;
+    grid.AddColumns({100});
+    grid.ShowAndFocus();
+    int initialized = 0;
+    std::vector<QRect> rows;
+    grid.OnInitNode = [&](PGridNode, PGridNode, TGridNodeInitStates&) { ++initialized; };
+    grid.OnMeasureItem = [](PGridNode, int& height) { height = 70; };
+    grid.OnAfterItemPaint = [&](QPainter&, PGridNode, QRect row) { rows.push_back(row); };
+    grid.Structure().SetRootNodeCount(100'000);
+    grid.Scroll().SetOffsetY(-50'000 * 18);
+    grid.viewport()->grab();
+    EXPECT_EQ(initialized, 3);
+    ASSERT_GE(rows.size(), 3U);
+    EXPECT_EQ(rows[2].top(), 140);
+}
+
+TEST(Painting, AChangeRepaintsItsRowAndAnUpdateRepaintsOnce) {
+    TestGrid grid;
+    grid.Build("a b c");
+    grid.ShowAndFocus();
+    QString painted;
+    grid.OnAfterItemPaint = [&](QPainter&, PGridNode node, QRect) { painted += grid.NameOf(node); };
+    const auto paintedAfter = [&](const std::function<void()>& change) {
+        QCoreApplication::processEvents();
+        painted.clear();
+        change();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !painted.isEmpty(); }));
+        return painted;
+    };
+    EXPECT_EQ(paintedAfter([&] { grid.Selection().SetSelected(grid["b"], true); }), "b");
+    EXPECT_EQ(paintedAfter([&] {
+                  const UpdateScope update(grid);
+                  grid.Add("d");
+                  QCoreApplication::processEvents();
+                  grid.Structure().DeleteNode(grid["a"]);
+              }),
+              "bcd");
+    EXPECT_EQ(paintedAfter([&] { grid.SetText(grid["d"], NoColumn, "e"); }), "e");
+}
+
+TEST(Painting, ShowsSelectionDropMarkAndGridLines) {
+    TestGrid grid;
+    GridAppearance look;
+    look.Colors[TGridColor::FocusedSelectionColor] = Qt::blue;
+    look.Colors[TGridColor::UnfocusedSelectionColor] = Qt::gray;
+    look.Colors[TGridColor::DropMarkColor] = Qt::red;
+    look.Colors[TGridColor::GridLineColor] = Qt::green;
+    grid.SetAppearance(look);
+    grid.AddColumns({100, 100});
+    grid.Build("a b");
+    grid.SetOption(toShowHorzGridLines);
+    grid.Selection().SetSelected(grid["a"], true);
+    grid.DropTarget().node = grid["b"];
+    grid.DropTarget().mode = dmAbove;
+    grid.ShowAndFocus();
+
+    EXPECT_EQ(PixelAt(grid, {24, 9}), Qt::blue);
+    EXPECT_EQ(PixelAt(grid, {190, 9}), grid.Color());
+    EXPECT_EQ(PixelAt(grid, {190, 17}), Qt::green);
+    EXPECT_EQ(PixelAt(grid, {190, 18}), Qt::red);
+    grid.SetOption(toFullRowSelect);
+    grid.clearFocus();
+    EXPECT_EQ(PixelAt(grid, {190, 9}), Qt::gray);
+    grid.SetOption(toHideSelection);
+    EXPECT_EQ(PixelAt(grid, {190, 9}), grid.Color());
+}
+
+TEST(Painting, TheToggleAnimationEndsWithThePlainTree) {
+    TestGrid grid;
+    grid.Build("a(b c) d");
+    grid.SetBehaviour({.AnimationDuration = 20});
+    grid.ShowAndFocus();
+    const QRect below(0, 18, 100, 100);
+    const QImage collapsed = grid.viewport()->grab(below).toImage();
+    grid.Expansion().ToggleNode(grid["a"]);
+    EXPECT_EQ(grid.Nodes().VisibleCount(), 4U);
+    EXPECT_EQ(grid.viewport()->grab(below).toImage().pixelColor(60, 30), grid.Color());
+    ASSERT_TRUE(grid.Has(tsInAnimation));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !grid.Has(tsInAnimation); }));
+    EXPECT_NE(grid.viewport()->grab(below).toImage(), collapsed);
+}
+
+TEST(CheckImages, AreNumberedByTypeStateAndMood) {
+    EXPECT_EQ(CheckImageIndex(ctNone, csCheckedNormal, true, false), -1);
+    EXPECT_EQ(CheckImageIndex(ctRadioButton, csUncheckedNormal, true, false), 1);
+    EXPECT_EQ(CheckImageIndex(ctRadioButton, csCheckedPressed, false, true), 8);
+    EXPECT_EQ(CheckImageIndex(ctCheckBox, csCheckedNormal, true, true), 14);
+    EXPECT_EQ(CheckImageIndex(ctButton, csMixedPressed, true, true), 19);
+    EXPECT_EQ(CheckImageIndex(ctButton, csCheckedNormal, true, false), 21);
+}
+
+TEST(CellText, IsShortenedByWholeCharacters) {
+    const QFontMetrics metrics{QFont()};
+    const int dots = metrics.horizontalAdvance("...");
+    EXPECT_EQ(ShortenString(metrics, "abcdef", dots + metrics.horizontalAdvance("abc"), false),
+              "abc...");
+    EXPECT_EQ(ShortenString(metrics, "abcdef", dots + metrics.horizontalAdvance("def"), true),
+              "...def");
+    EXPECT_EQ(ShortenString(metrics, "abcdef", dots, false), "");
+    EXPECT_EQ(ShortenString(metrics, QStringLiteral("ae\u0301"), 1000, false), "a...");
+    const QString faces = QStringLiteral("\U0001F600").repeated(5);
+    for (int width = 0; width < 100; ++width) {
+        EXPECT_TRUE(ShortenString(metrics, faces, width, false).isValidUtf16()) << width;
+        EXPECT_TRUE(ShortenString(metrics, faces, width, true).isValidUtf16()) << width;
+    }
+}
+
+TEST(CellText, IsMeasuredAsQtShapesIt) {
+    TestGrid grid;
+    QFont larger = grid.font();
+    larger.setPointSize(20);
+    const PGridNode node = grid.Add("");
+    for (const QString text : {"AVATAR Today.jpg", "office waffle", "Grüße Жук", "שלום", "a\tb"}) {
+        grid.SetText(node, NoColumn, text);
+        for (const QFont& font : {QFont(), larger}) {
+            grid.setFont(font);
+            EXPECT_NEAR(grid.GetCellWidth(node, NoColumn),
+                        QFontMetrics(font).horizontalAdvance(text) + 8, 1);
+        }
+    }
+}
+
+TEST(CellText, WrapsAnewWhenItsColumnIsResized) {
+    TestGrid grid;
+    grid.AddColumns({380});
+    const PGridNode node = grid.Add("one two three four five six");
+    node->States.Include(vsMultiline);
+    grid.SetOption(toVariableNodeHeight);
+    grid.OnMeasureItem = [&](PGridNode item, int& height) {
+        height = grid.WrappedTextHeight(item, 0);
+    };
+    const int oneLine = grid.Rows().GetNodeHeight(node);
+    grid.Header().Columns()[0].SetWidth(80);
+    EXPECT_GE(grid.Rows().GetNodeHeight(node), 2 * oneLine);
+}
+
+}  // namespace
+}  // namespace quillix::test
