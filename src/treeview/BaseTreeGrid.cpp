@@ -10,6 +10,7 @@
 #include "treeview/input/IncrementalSearch.h"
 #include "treeview/input/KeyboardInput.h"
 #include "treeview/input/RubberBand.h"
+#include "treeview/view/GridAccessibility.h"
 #include "treeview/view/HeaderLink.h"
 #include "treeview/view/ToggleAnimation.h"
 
@@ -61,13 +62,18 @@ TBaseTreeGrid::TBaseTreeGrid(QWidget* parent)
     viewport()->setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     resize(kInitialSize);
+    InstallGridAccessibility();
 }
 
 TBaseTreeGrid::~TBaseTreeGrid() {
-    static_cast<GridEvents&>(*this) = GridEvents{.OnFreeNode = OnFreeNode};
+    SilenceEvents();
     options_.Set(toReadOnly, false);
     options_.Set(toAutoSort, false);
     structure_->Clear();
+}
+
+void TBaseTreeGrid::SilenceEvents() {
+    static_cast<GridEvents&>(*this) = GridEvents{.OnFreeNode = OnFreeNode};
 }
 
 void TBaseTreeGrid::SetTreeOptions(const TTreeGridOptions& options) {
@@ -81,6 +87,7 @@ void TBaseTreeGrid::SetTreeOptions(const TTreeGridOptions& options) {
         selection_->ClearSelection();
     focus_->ColumnsChanged();
     Has(toThemeAware) ? DoStateChange({tsUseThemes}) : DoStateChange({}, {tsUseThemes});
+    viewport()->setAttribute(Qt::WA_StaticContents, !Has(toFullRepaintOnResize));
     header_->Invalidate();
     dropSite_->OptionsChanged();
     updates_->LayoutChanged();

@@ -141,6 +141,9 @@ public:
     void ReserveHeaderSpace(int height) { setViewportMargins(0, height, 0, 0); }
 
 protected:
+    // For destructors: the owner may be half gone, and hears of nothing but its freed nodes.
+    void SilenceEvents();
+
     bool viewportEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

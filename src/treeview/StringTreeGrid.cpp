@@ -2,6 +2,7 @@
 
 #include "treeview/GridError.h"
 #include "treeview/header/GridHeader.h"
+#include "treeview/input/CellEditing.h"
 #include "treeview/input/StringEditLink.h"
 #include "treeview/nodes/ChangeNotifier.h"
 #include "treeview/nodes/GridFocus.h"
@@ -14,6 +15,12 @@ namespace quillix {
 
 TStringTreeGrid::TStringTreeGrid(QWidget* parent)
     : TBaseTreeGrid(parent), widthOffset_(Nodes().AllocateInternalDataArea(sizeof(std::int32_t))) {}
+
+// The editor works on a string tree, so it cannot wait for the base class to close it.
+TStringTreeGrid::~TStringTreeGrid() {
+    SilenceEvents();
+    Editing().Abandon();
+}
 
 void TStringTreeGrid::SetDefaultText(const QString& text) {
     defaultText_ = text;

@@ -29,6 +29,7 @@ class TStringTreeGrid : public TBaseTreeGrid {
 
 public:
     explicit TStringTreeGrid(QWidget* parent = nullptr);
+    ~TStringTreeGrid() override;
 
     Event<PGridNode, TColumnIndex, TGridTextType, QString&> OnGetText;
     Event<GridTextStyle&, PGridNode, TColumnIndex, TGridTextType> OnPaintText;

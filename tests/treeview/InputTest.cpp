@@ -340,6 +340,8 @@ TEST_F(Input, AMultilineEditorNeedsControlToAccept) {
         Key(key);
     Key(Qt::Key_Return, Qt::ControlModifier);
     EXPECT_EQ(grid.NameOf(node), "x\ny");
+    Key(Qt::Key_F2);
+    EXPECT_TRUE(grid.Editing().IsEditing());  // and the tree is destroyed like that
 }
 
 }  // namespace

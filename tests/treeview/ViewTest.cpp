@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QPainter>
 #include <QScrollBar>
 #include <QTest>
@@ -199,10 +200,28 @@ TEST(Painting, TheToggleAnimationEndsWithThePlainTree) {
     const QImage collapsed = grid.viewport()->grab(below).toImage();
     grid.Expansion().ToggleNode(grid["a"]);
     EXPECT_EQ(grid.Nodes().VisibleCount(), 4U);
-    EXPECT_EQ(grid.viewport()->grab(below).toImage().pixelColor(60, 30), grid.Color());
+    EXPECT_EQ(grid.viewport()->grab(below).toImage(), collapsed);
     ASSERT_TRUE(grid.Has(tsInAnimation));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !grid.Has(tsInAnimation); }));
     EXPECT_NE(grid.viewport()->grab(below).toImage(), collapsed);
+}
+
+TEST(Accessibility, ShowsTheRowsOnThePage) {
+    TestGrid grid;
+    grid.AddColumns({100, 100});
+    grid.Structure().SetRootNodeCount(1000);
+    grid.Build("a(b)");
+    grid.ShowAndFocus();
+    grid.Focus().SetFocusedNode(grid["a"]);
+    const QAccessibleInterface* tree = QAccessible::queryAccessibleInterface(&grid);
+    EXPECT_LT(tree->childCount(), 20);
+    const QAccessibleInterface* row = tree->focusChild();
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(tree->indexOfChild(row), tree->childCount() - 1);
+    EXPECT_EQ(row->text(QAccessible::Name), "a, a1");
+    EXPECT_TRUE(row->state().focused && row->state().collapsed && !row->state().selected);
+    grid.Structure().Clear();
+    EXPECT_FALSE(row->isValid());
 }
 
 TEST(CheckImages, AreNumberedByTypeStateAndMood) {

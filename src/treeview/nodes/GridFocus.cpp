@@ -6,6 +6,7 @@
 #include "treeview/header/GridHeader.h"
 #include "treeview/input/CellEditing.h"
 #include "treeview/nodes/GridExpansion.h"
+#include "treeview/view/GridAccessibility.h"
 #include "treeview/view/Repainter.h"
 #include "treeview/view/Scroller.h"
 
@@ -49,6 +50,7 @@ void GridFocus::MoveTo(PGridNode node, TColumnIndex column) {
         if (tree_.Has(toAutoExpand))
             AutoExpand(previous);
         ScrollToFocus(false);
+        AnnounceFocusedRow(tree_);
     }
     tree_.OnFocusChanged(node_, column_);
 }

@@ -248,7 +248,9 @@ int CellLayout::GetMaxColumnWidth(TColumnIndex column) const {
 }
 
 int CellLayout::WidestRowExtent() const {
-    const int bottom = tree_.viewport()->height();
+    // The rows under the horizontal bar count too, or the bar could hide its own reason and
+    // flicker.
+    const int bottom = tree_.maximumViewportSize().height();
     int width = 0;
     for (RowPosition row = GetNodeAt({0, 0}); row.node && row.top < bottom;) {
         width = std::max(width, Extent(tree_.Initializer().Ready(row.node), NoColumn));

@@ -89,7 +89,7 @@ bool Scroller::MoveTo(QPoint offset) {
     tree_.viewport()->update();
     if (delta.x() != 0)
         tree_.Header().Invalidate();
-    else if (!tree_.Header().UseColumns())
+    if (!tree_.Header().UseColumns())
         barTimer_.start();  // other rows, another width
     tree_.Editing().UpdateEditBounds();
     tree_.Band().Follow();
@@ -116,19 +116,31 @@ bool Scroller::Reveal(PGridNode node) {
 }
 
 bool Scroller::ScrollIntoView(PGridNode node, bool center, bool horizontally) {
+    const QPoint before = offset_;
     if (!Reveal(node))
         return false;
     const int page = tree_.viewport()->height();
     const int top = RowIndex::TopOf(node);
     const int bottom = top + node->NodeHeight;
-    bool scrolled = false;
     if (top + offset_.y() < 0)
-        scrolled = SetOffsetY((center ? page / 2 : 0) - top);
+        SetOffsetY((center ? page / 2 : 0) - top);
     else if (center || bottom + offset_.y() > page)
-        scrolled = SetOffsetY(std::max((center ? page / 2 : page) - bottom, -top));
+        ScrollDownTo(std::max((center ? page / 2 : page) - bottom, -top));
     if (horizontally)
-        scrolled |= ScrollSidewaysTo(node, tree_.Focus().FocusedColumn());
-    return scrolled;
+        ScrollSidewaysTo(node, tree_.Focus().FocusedColumn());
+    return offset_ != before;
+}
+
+// Without columns, the rows that come up may bring the horizontal bar, which covers the last one.
+void Scroller::ScrollDownTo(int y) {
+    const bool hadBar = tree_.horizontalScrollBar()->isVisible();
+    SetOffsetY(y);
+    if (hadBar || tree_.Header().UseColumns() || !tree_.isVisible())
+        return;
+    MeasureRows();
+    if (widestRow_ > tree_.viewport()->width() &&
+        PolicyFor(options_, ssHorizontal) != Qt::ScrollBarAlwaysOff)
+        SetOffsetY(y - tree_.horizontalScrollBar()->sizeHint().height());
 }
 
 bool Scroller::ScrollSidewaysTo(PGridNode node, TColumnIndex column) {

@@ -45,6 +45,7 @@ private:
     bool MoveTo(QPoint offset);
     void SetUpScrollBars();
     void SetUpScrollBar(Qt::Orientation orientation, int range, int page, int value);
+    void ScrollDownTo(int y);
     void MeasureRows();
     bool Reveal(PGridNode node);
 
