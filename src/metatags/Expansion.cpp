@@ -4,6 +4,8 @@
 
 #include <QVarLengthArray>
 
+#include "unicode/runtime/WidePaths.h"
+
 namespace quillix {
 
 bool FindNextMetaTag(QString& text, qsizetype& position, MetaTag& id) {
@@ -40,11 +42,16 @@ void ReplaceMetaTags(QString& newName, FileMetaTags& file) {
     }
 
     qsizetype inserted = 0;
+    bool startVanished = false;
     for (const Gap& gap : gaps) {
         const QString value = file.GetMetaTagValue(gap.id);
+        startVanished |= gap.position == 1 && inserted == 0 && value.isEmpty();
         text.insert(gap.position - 1 + inserted, value);
         inserted += value.size();
     }
+    // Otherwise ":ID3_Artist:/" would send every file without an artist to the root folder.
+    while (startVanished && text.startsWith(kPathDelimiter))
+        text.remove(0, 1);
     newName = std::move(text);
 }
 

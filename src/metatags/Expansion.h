@@ -13,7 +13,7 @@ bool FindNextMetaTag(QString& text, qsizetype& position, MetaTag& id);
 
 // Replaces every known tag in `newName` by its value; inserted text is not searched again. A name
 // without tags costs one scan and never touches the file. An error that FileMetaTags passes on
-// leaves the name as it was.
+// leaves the name as it was. Empty values never turn a relative name into an absolute one.
 void ReplaceMetaTags(QString& newName, FileMetaTags& file);
 
 }  // namespace quillix

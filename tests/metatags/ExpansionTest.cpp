@@ -74,6 +74,19 @@ TEST(Expansion, ContentCannotSteerTheFileButTypedDelimitersCan) {
     EXPECT_EQ(Expand(":EXIF_Date:", Fixture("photo-II.jpg"), {"yyyy/mm"}), "2004/05");
 }
 
+TEST(Expansion, AnEmptyValueDoesNotMakeTheNameAbsolute) {
+    const std::pair<const char*, const char*> cases[] = {
+        {":Email_Sender:/:Email_Subject:/n", "etc/n"},
+        {":Email_Sender::ID3_Year:/:ID3_Album:/n", "n"},
+        {":Email_Sender::Email_Subject:/n", "etc/n"},
+        {"/:Email_Sender:/n", "//n"},
+    };
+    for (const auto& [name, expected] : cases)
+        EXPECT_EQ(ExpandFor(name, "Subject: etc"), expected) << name;
+
+    EXPECT_EQ(Expand(":EXIF_Date::ID3_Year:/n", Fixture("photo-II.jpg"), {"/yyyy"}), "/2004/n");
+}
+
 TEST(Expansion, GivesWhatTheFileSystemKnows) {
     const TempFolder folder;
     const QString sizes = ":File_SizeBytes: :File_SizeKB: :File_SizeMB:";

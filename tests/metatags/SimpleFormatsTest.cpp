@@ -42,6 +42,7 @@ TEST(Html, GivesTheFirstTitleOnOneLine) {
         {"<meta charset=\"windows-1251\"><title>\xc6\xf3\xea</title>", "Жук"},
         {"<meta charset=\"iso-8859-1\"><title>\x93x\x94</title>", "“x”"},
         {"<meta charset=\"utf-16\"><title>Café</title>", "Café"},
+        {"<meta charset=\"us-ascii\"><title>Café</title>", "Café"},
         {"<meta charset=\"nonsense\"><title>Café</title>", "Café"},
     };
     for (const auto& [content, expected] : cases)

@@ -25,8 +25,11 @@ QString Decode(const QByteArray& title, const QByteArray& pageStart) {
     // bytes, which belies any wider form.
     if (name.startsWith("UTF"))
         return Widen(title);
-    return name == QByteArrayView("ISO-8859-1") ? Latin1Text(title)
-                                                : QString(decoder.decode(title));
+    if (name == QByteArrayView("ISO-8859-1"))
+        return Latin1Text(title);
+    // Bytes that the declared set does not have show the declaration to be wrong.
+    const QString text = decoder.decode(title);
+    return text.contains(QChar::ReplacementCharacter) ? Widen(title) : text;
 }
 
 }  // namespace
