@@ -27,6 +27,27 @@ constexpr auto kWideForms = std::to_array<WideForm>({
     {"POS", kWidePosProc, 1},
 });
 
+// These give their first argument back as a string, with every character whole.
+constexpr auto kTextKeepers = std::to_array<const char*>(
+    {"TRIM", "UPPERCASE", "LOWERCASE", "ANSIUPPERCASE", "ANSILOWERCASE", "PADL", "PADR", "PADZ"});
+
+// Wide text, also where it is a string only for having gone through one of those routines.
+bool CountsCharacters(const SymbolTable& symbols, const TScriptValue& text) {
+    if (IsWideText(text.Type) || IsVariant(text.Type)) {
+        return true;
+    }
+    if (const auto* joined = text.As<TScriptBinValueOp>()) {
+        return CountsCharacters(symbols, *joined->Left) ||
+               CountsCharacters(symbols, *joined->Right);
+    }
+    const auto* call = text.As<TScriptValueProc>();
+    const auto isCalled = [&](const char* name) {
+        return symbols.IsStandardProc(call->ProcNo, name);
+    };
+    return call && !call->ProcValue && std::ranges::any_of(kTextKeepers, isCalled) &&
+           CountsCharacters(symbols, *call->Parameters.front().Argument);
+}
+
 }  // namespace
 
 ValuePtr ValueBuilder::Constant(const ConstantValue& value) const {
@@ -187,8 +208,8 @@ ValuePtr ValueBuilder::ProcValueCall(ValuePtr procValue, ValueList arguments) co
 std::uint32_t ValueBuilder::WideFormOf(std::uint32_t procNo, const ValueList& arguments) const {
     for (const WideForm& form : kWideForms) {
         if (symbols_.IsStandardProc(procNo, form.narrow) && form.textArgument < arguments.size()) {
-            const TScriptType* text = arguments[form.textArgument]->Type;
-            return IsWideText(text) || IsVariant(text) ? symbols_.StandardProc(form.wide) : procNo;
+            const TScriptValue& text = *arguments[form.textArgument];
+            return CountsCharacters(symbols_, text) ? symbols_.StandardProc(form.wide) : procNo;
         }
     }
     return procNo;
