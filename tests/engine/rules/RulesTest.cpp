@@ -69,6 +69,7 @@ TEST_F(Rules, DefaultsAreStoredUnderTheirKeysInOrder) {
          "SPACESUNDERSCORE:0;SPACESPLUS:0;SPACESWEB:0;SPACESSKIPVERSIONS:0;SPACESFIX:1;"
          "SKIPEXTENSION:1"},
         {"Translit", "ALPHABET:;DIRECTION:1;SKIPEXTENSION:1"},
+        {"Script", "SOURCE:begin%0D%0A++%2F%2F+Add+your+code+here%0D%0Aend%2E"},
         {"UserInput", "INPUT:;LEAVEORIGINALEXTENSION:0"},
     };
     auto next = registry.RulePrototypes().begin();

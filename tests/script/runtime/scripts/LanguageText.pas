@@ -10,6 +10,10 @@ begin
   CheckEqual(Pos('世', FileName), 9, 'Pos of a wide one');
   FileName := Copy(FileName, 1, 3) + '_' + Copy(FileName, Pos('世', FileName), 99);
   CheckEqual(FileName, 'При_世界.txt', 'Copy');
+  CheckEqual(Copy(Trim(FileName), 1, Length(FileName)), FileName, 'wide through Trim');
+  CheckEqual(Pos('.t', '>' + LowerCase(Trim(FileName))), 8, 'and on through others');
+  s := FileName;
+  CheckEqual(Length(Trim(s)), 17, 'but a string stays bytes');
   v := FileName;
   CheckEqual(Length('→' + v), 11, 'a wide Variant');
 
