@@ -119,10 +119,8 @@ void TForm_AddRule::FormShow() {
 
 // Minimised alone, this window would leave the main one on the screen and deaf.
 void TForm_AddRule::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::WindowStateChange && isMinimized() && parentWidget()) {
-        setWindowState(windowState() & ~Qt::WindowMinimized);
+    if (event->type() == QEvent::WindowStateChange && isMinimized() && parentWidget())
         parentWidget()->showMinimized();
-    }
     Dialog::changeEvent(event);
 }
 
