@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QIconEngine>
 #include <QPainter>
+#include <QPalette>
 
 #include "ui/icons/Drawings.h"
 #include "ui/icons/IconCanvas.h"
