@@ -177,6 +177,7 @@ TEST(RuleFrames, EachControlSetsItsParameterAndShowsItAgain) {
          {"Edit_Expression=a", "Edit_Replace=b", "CheckBox_CaseSensitive",
           "CheckBox_SkipExtension"},
          {"EXPRESSION:a", "REPLACE:b", "CASESENSITIVE:1", "SKIPEXTENSION:0"}},
+        {"Script", {"Memo_Script=a\nb"}, {"SOURCE:a%0D%0Ab"}},
         {"UserInput",
          {"Memo_Input=a\n\nb\n\n", "CheckBox_LeaveOriginalExtension"},
          {"INPUT:a%0D%0Db%0D", "LEAVEORIGINALEXTENSION:1"}},
@@ -294,6 +295,38 @@ TEST_F(AddRuleForm, SavesAndLoadsAlphabets) {
     const FileSizeLimit fullDisk(1);
     user.Enters("New").Answers("Cannot create");
     Choose(frame, "Translits", "MenuItem_Save");
+}
+
+TEST_F(AddRuleForm, TriesToCompileAScriptWithoutChangingTheRule) {
+    const struct {
+        const char *source, *message;
+    } cases[] = {
+        {"begin FileName := 'ж'; end.", "Compiled succesfully"},
+        {"begin Unknown; end.", "Script: [Error]"},
+        {"procedure P; external 'P@libmissing.so'; begin P; end.",
+         "Cannot Import dll:libmissing.so"},
+    };
+    QWidget& frame = Open("Script");
+    for (const auto& [source, message] : cases) {
+        Child<TUniMemo>(frame, "Memo_Script").SetText(source);
+        user.Answers(message);
+        Click(frame, "SpeedButton_CompileAndRun");
+    }
+    const TRule& rule = *FindRuleByName(registry.RulePrototypes(), "Script");
+    EXPECT_EQ(rule.GetConfig(), rule.Create()->GetConfig());
+}
+
+TEST_F(AddRuleForm, SavesAScriptWithCtrlSAndLoadsItAgain) {
+    QWidget& frame = Open("Script");
+    auto& memo = Child<TUniMemo>(frame, "Memo_Script");
+    memo.SetText("// ж\nbegin end.");
+    user.Enters("Mine");
+    QTest::keyClick(&memo, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(folder.Read("Scripts/Mine.pas"), "// ж\r\nbegin end.");
+
+    memo.clear();
+    Choose(frame, "Scripts", "MenuItem_Saved");
+    EXPECT_EQ(memo.Text(), "// ж\r\nbegin end.");
 }
 
 TEST_F(AddRuleForm, TakesNewNamesFromAFileOrTheClipboard) {

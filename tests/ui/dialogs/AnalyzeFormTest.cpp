@@ -50,5 +50,18 @@ TEST_F(AnalyzeForm, AppliesTheRulesWithoutExpandingTagsAndTellsPositions) {
     EXPECT_EQ(Output(), "");
 }
 
+TEST_F(AnalyzeForm, ShowsWhyAScriptDoesNotCompileOrStops) {
+    form.show();
+    list = {{"Script", "SOURCE:begin+Unknown+end."}};
+    user.Answers("Script:");
+    Click(form, "BitBtn_Test");
+    EXPECT_EQ(Output(), "");
+
+    list = {{"Script", "SOURCE:begin+FileName%3A='so+far'%3B+Sleep(1+div+Length(FilePath))+end."}};
+    user.Answers("divide by Zero");
+    Click(form, "BitBtn_Test");
+    EXPECT_EQ(Output(), "so far");
+}
+
 }  // namespace
 }  // namespace quillix
