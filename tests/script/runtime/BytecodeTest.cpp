@@ -7,6 +7,7 @@
 #include <QtEndian>
 
 #include "script/runtime/ScriptExec.h"
+#include "script/runtime/ScriptRuntimeDll.h"
 #include "script/runtime/program/Program.h"
 #include "support/Printers.h"
 
@@ -215,6 +216,22 @@ TEST(Bytecode, RunsTheOpcodesThatOnlyOtherWritersUse) {
     EXPECT_EQ(Outcome(Bytes(OpCompare, Comparison::Greater, kN, OperandKind::OperandConst,
                             T(kMoney), 15000, 0, Int(1), OpReturn)),
               "1");
+}
+
+TEST(Bytecode, ASafeCallRaisesItsFailureAndAnUnknownConventionIsRefused) {
+    const auto closeNothing = [](char convention) {
+        const QByteArray import = Bytes(QByteArray("dll:libc.so.6"), '\0', QByteArray("close"),
+                                        '\0', convention, '\0', '\0', '\0');
+        const Container container{.externals = {Bytes('\3', '\0', Text(import))},
+                                  .code = Bytes(OpPushCopy, Int(-1), OpCall, 1, OpReturn)};
+        TScriptExec exec;
+        RegisterDllRuntime(exec);
+        EXPECT_TRUE(exec.LoadProgram(container.Build()));
+        exec.Run();
+        return exec.LastError().Message();
+    };
+    EXPECT_EQ(closeNothing(4), "Exception: The call failed with status $FFFFFFFF");
+    EXPECT_EQ(closeNothing(5), "Could not call proc");
 }
 
 TEST(Bytecode, DamagedCodeFailsWhenTheRunGetsThere) {

@@ -76,8 +76,11 @@ std::size_t Operands::IndexOf(const Operand& operand) {
     if (operand.kind == OperandKind::OperandIndexConst) {
         return operand.element;
     }
-    const Value& index =
-        Resolved(Variable(operand.index, ErrorCode::OutOfStackRange), ErrorCode::TypeMismatch);
+    Value& variable = Variable(operand.index, ErrorCode::OutOfStackRange);
+    const Value& index = Resolved(variable, ErrorCode::TypeMismatch);
+    if (variable.Base() == BaseType::Pointer && index.Holds<ProcPointer>()) {
+        return index.As<ProcPointer>().number;
+    }
     RequireFit(index.IsInteger());
     return static_cast<std::size_t>(index.As<std::int64_t>());
 }

@@ -179,7 +179,7 @@ void NegateValue(Value& value) {
 void NotValue(Value& value) {
     if (value.Holds<Variant>()) {
         try {
-            value.As<Variant>() = {CompareVariants(value.As<Variant>(), Variant{}) == 0};
+            value.As<Variant>() = {CompareVariants(value.As<Variant>(), Variant{0}) == 0};
         } catch (const EVariantError&) {
             RaiseError(ErrorCode::TypeMismatch);
         }
