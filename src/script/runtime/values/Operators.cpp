@@ -13,12 +13,12 @@ namespace {
 // Whether an order satisfies one of the six relations.
 bool Satisfies(std::partial_ordering order, Comparison relation) {
     switch (relation) {
-    case Comparison::GreaterEqual: return order >= 0;
-    case Comparison::LessEqual: return order <= 0;
-    case Comparison::Greater: return order > 0;
-    case Comparison::Less: return order < 0;
-    case Comparison::NotEqual: return order != 0;
-    default: return order == 0;
+    case Comparison::GreaterEqual: return std::is_gteq(order);
+    case Comparison::LessEqual: return std::is_lteq(order);
+    case Comparison::Greater: return std::is_gt(order);
+    case Comparison::Less: return std::is_lt(order);
+    case Comparison::NotEqual: return std::is_neq(order);
+    default: return std::is_eq(order);
     }
 }
 
@@ -179,7 +179,7 @@ void NegateValue(Value& value) {
 void NotValue(Value& value) {
     if (value.Holds<Variant>()) {
         try {
-            value.As<Variant>() = {CompareVariants(value.As<Variant>(), Variant{0}) == 0};
+            value.As<Variant>() = {std::is_eq(CompareVariants(value.As<Variant>(), Variant{0}))};
         } catch (const EVariantError&) {
             RaiseError(ErrorCode::TypeMismatch);
         }
