@@ -165,7 +165,7 @@ void CellPainter::PaintImage(const TGridPaintInfo& info, const CellImage& image,
         mode = QIcon::Disabled;
     else if (blends && (image.ghosted || cut))
         painter_.setOpacity(opacity * kBlendedOpacity);
-    else if (blends && selected)
+    else if ((blends && selected) || (info.highlighted && tree_.Has(toFullRowSelect)))
         mode = QIcon::Selected;
 
     image.list->icons[image.index].paint(&painter_, image.rect, Qt::AlignCenter, mode);

@@ -1,0 +1,93 @@
+#include <QProcess>
+#include <QTest>
+
+#include "engine/ShellRegistration.h"
+#include "platform/FileSystem.h"
+#include "support/Desktop.h"
+#include "ui/shell/FileTransfer.h"
+
+namespace quillix {
+namespace {
+
+using namespace test;
+
+constexpr int kPatienceMs = 120'000;
+
+// The built program, copied elsewhere and started as a user would start it.
+struct Program : testing::Test {
+    Program() { QFile::copy(QUILLIX_PROGRAM, path); }
+
+    // Returns its window.
+    QString Start(QProcess& process, const QStringList& arguments) const {
+        process.setProcessChannelMode(QProcess::ForwardedChannels);
+        process.start(path, arguments);
+        const QString id = QString::number(process.processId());
+        return OutputOf({"timeout", "120", "xdotool", "search", "--sync", "--onlyvisible", "--all",
+                         "--pid", id, "--name", "^Quillix$"})
+            .trimmed();
+    }
+
+    QByteArray RunWithoutDisplay(const QStringList& arguments) const {
+        return OutputOf(
+            QStringList{"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-C", files.Path(), path} +
+            arguments);
+    }
+
+    const TempFolder home;
+    const TempFolder files;
+    const QString path = home.Path("quillix");
+};
+
+TEST_F(Program, RenamesWhatASecondStartHandsOverEvenAfterACrash) {
+    home.Write("quillix.ini",
+               "[Settings]\nDisplayMsgOnSuccessfulRename=0\n"
+               "CloseProgramAfterSuccessfulRename=1\nSaveAndLoadDefaultPreset=1\n");
+    home.Write("Presets/[default].qlp", "[Rule0]\nName=Insert\nConfig=TEXT:new+;WHERE:1\n");
+    for (const char* name : {"-style", "b", "c"})
+        files.Write(name);
+
+    QProcess crashed;
+    Start(crashed, {});
+    crashed.kill();
+    crashed.waitForFinished();
+
+    QProcess running;
+    running.setWorkingDirectory(files.Path());
+    const QString window = Start(running, {"/enqueue", "-style"});
+    EXPECT_EQ(RunWithoutDisplay({"/enqueue", "b", "./c"}), "");
+    EXPECT_TRUE(RunWithoutDisplay({"/uninstall"}).startsWith("Seems that Quillix is currently"));
+
+    OutputOf({"xdotool", "windowfocus", "--sync", window, "key", "F5", "F6"});
+    ASSERT_TRUE(running.waitForFinished(kPatienceMs));
+    EXPECT_EQ(running.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(running.exitCode(), 0);
+    EXPECT_EQ(files.Entries(), (QStringList{"new -style", "new b", "new c"}));
+    EXPECT_TRUE(home.Read("quillix.ini").contains("FilesTableColumns=0|3|4|"));
+}
+
+TEST_F(Program, UninstallsWithoutADisplay) {
+    const FakeDesktop desktop;
+    const ShellRegistration registration(path);
+    registration.RegisterPresetType(true);
+    registration.RegisterFolderVerb(true);
+    EXPECT_EQ(RunWithoutDisplay({"/uninstall"}), "");
+    EXPECT_FALSE(registration.IsPresetTypeRegistered());
+    EXPECT_FALSE(OutputOf({"gio", "mime", "inode/directory"}).contains("quillix"));
+}
+
+TEST(Clipboard, AnotherProgramReadsTheCutFiles) {
+    const auto read = [](const QString& format) {
+        QProcess reader;
+        reader.start("xclip", {"-selection", "clipboard", "-out", "-target", format});
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return reader.state() == QProcess::NotRunning; }, kPatienceMs));
+        return reader.readAllStandardOutput();
+    };
+    CopyFilesToClipboardForCut({"/a b#", QString("/caf") + QChar(0xDAE9)});
+    EXPECT_EQ(read("text/uri-list"), "file:///a%20b%23\r\nfile:///caf%E9\r\n");
+    EXPECT_EQ(read("x-special/gnome-copied-files"), "cut\nfile:///a%20b%23\nfile:///caf%E9");
+    EXPECT_EQ(read("application/x-kde-cutselection"), "1");
+}
+
+}  // namespace
+}  // namespace quillix

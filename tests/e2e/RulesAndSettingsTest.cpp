@@ -1,0 +1,94 @@
+#include <QMenuBar>
+
+#include "e2e/WindowFixture.h"
+
+namespace quillix {
+namespace {
+
+using namespace test;
+
+struct MainWindow : WindowFixture {
+    QString NewName() { return Column(kNewNameColumn).value(0); }
+};
+
+TEST_F(MainWindow, EveryChangeOfTheRulesIsPreviewed) {
+    AddFiles({"_"});
+    user.Then(Enters("Insert", {{"Edit_Insert", "a"}}));
+    QTest::mouseClick(&Child(Window(), "StaticText_AddRules"), Qt::LeftButton);
+    AddPrefix("b");
+    EXPECT_EQ(NewName(), "ba_");
+
+    Rules().setFocus();
+    Press(Qt::Key_Up, Qt::ControlModifier);
+    Press(Qt::Key_Up, Qt::ControlModifier);
+    EXPECT_EQ(NewName(), "ab_");
+    Choose("DuplicateRule");
+    user.Then(Enters("Insert", {{"Edit_Insert", "c"}}));
+    Press(Qt::Key_Return);
+    EXPECT_EQ(NewName(), "acb_");
+    EXPECT_EQ(Rules().Items()[2].Caption(), "3");
+
+    Press(Qt::Key_Space);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(NewName(), "ab_");
+    EXPECT_EQ(Rules().GetRules(false).size(), 3U);
+    Press(Qt::Key_Delete);
+    EXPECT_EQ(Rules().Items().Count(), 2);
+    EXPECT_EQ(Column(kNameColumn), QStringList{"_"});
+}
+
+TEST_F(MainWindow, APresetIsSavedAndLoadedFromTheMenuAndTheCommandLine) {
+    EXPECT_FALSE(Item("LoadPreset").isEnabled());
+    AddPrefix("saved ");
+    user.Then([](QDialog& form) {
+        Child<QLineEdit>(form, "LabeledEdit_Name").setText("mine");
+        Click(form, "BitBtn_Save");
+    });
+    Choose("SavePreset");
+    user.Then(Picks(files.Write("R&B.qlp", "[Rule0]\nName=Insert\nConfig=TEXT:added+;WHERE:1")));
+    Choose("AddPresets");
+
+    AddFiles({"a"});
+    Press(Qt::Key_2, Qt::ControlModifier);
+    EXPECT_EQ(NewName(), "added a");
+    Restart({"/load", home.Path("Presets/mine.qlp"), "ignored"});
+    AddFiles({"a"});
+    Choose("Preview");
+    EXPECT_EQ(Column(kNewNameColumn), QStringList{"saved a"});
+}
+
+TEST_F(MainWindow, SettingsRulesColumnsAndBoundsSurviveARestart) {
+    user.Then([](QDialog& form) {
+        Click(form, "CheckBox_RememberLocation");
+        Click(form, "CheckBox_SaveAndLoadDefaultPreset");
+        Child<QLineEdit>(form, "Edit_DragFilesText").setText(" Drop them ");
+        Click(form, "BitBtn_Save");
+    });
+    Choose("SettingsGeneral");
+    AddPrefix("kept ");
+    Table().Columns().RestoreLayout("5|x|99|0|5|4");
+    Choose("Highlight");
+    Window().resize(620, 480);
+
+    Restart();
+    EXPECT_TRUE(home.Read("quillix.ini").contains("\r\nFilesTableColumns=5|0|4|\r\n"));
+    EXPECT_EQ(Table().Columns().Layout(), "5|0|4|");
+    EXPECT_EQ(Window().size(), QSize(620, 480));
+    EXPECT_EQ(Child<QLabel>(Window(), "StaticText_DragFiles").text(), "Drop them");
+    EXPECT_TRUE(Item("Highlight").isChecked());
+    EXPECT_EQ(Rules().GetRuleAt(0)->GetStatement(), "Insert \"kept \" as Prefix");
+}
+
+TEST_F(MainWindow, NoMenuUsesAHotKeyTwice) {
+    for (const QMenu* menu : Window().menuBar()->findChildren<QMenu*>()) {
+        QSet<QKeySequence> taken;
+        for (const QAction* item : menu->actions()) {
+            const QKeySequence key = QKeySequence::mnemonic(item->text());
+            EXPECT_TRUE(key.isEmpty() || !taken.contains(key)) << item->text().toStdString();
+            taken += key;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace quillix
