@@ -10,6 +10,7 @@
 
 #include <QRegularExpression>
 
+#include "Photos.h"
 #include "Ratio.h"
 #include "engine/Preview.h"
 #include "engine/Prompter.h"
@@ -22,17 +23,10 @@
 namespace quillix::bench {
 namespace {
 
-constexpr int kFileCount = 100'000;
-
-QString PhotoName(int number) {
-    return QString::asprintf("IMG_%06d holiday_photo.jpg", number);
-}
-
 // Empty files on disk, and the list of them with a new name for each.
 struct PhotoFolder {
     PhotoFolder() {
-        for (int number = 0; number < kFileCount; ++number)
-            mknod(qPrintable(temp.Path(PhotoName(number))), S_IFREG | S_IRUSR | S_IWUSR, 0);
+        MakePhotos(temp);
         files.AddFolder(temp.Path(), {});
         for (const auto& file : files) {
             const QString newName = "x_" + file->GetName();
