@@ -236,7 +236,7 @@ void GridStructure::MoveTo(PGridNode source, PGridNode target, TGridNodeAttachMo
     targetTree.Initializer().NeedChildren(targetTree.Initializer().Ready(target));
 
     const NodeRef moved(tree_.Nodes(), source);
-    if (Allows(tree_.OnNodeMoving, source, UnlessRoot(target))) {
+    if (Allows(tree_.OnNodeMoving, source, UnlessRoot(target)) && moved) {
         if (&targetTree == &tree_)
             MoveWithin(source, target, mode, childrenOnly);
         else

@@ -75,6 +75,8 @@ private:
             Draw(text, width, space_, info_.alignment);
         } else {
             const QString shortened = Shortened(text);
+            // The dots belong where the text was cut, whichever way the text itself runs.
+            painter_.setLayoutDirection(Qt::LayoutDirectionAuto);
             Draw(shortened, Width(shortened), space_,
                  info_.alignment == taRightJustify ? taRightJustify : taLeftJustify);
         }
