@@ -1,3 +1,4 @@
+#include <QFile>
 #include <QProcess>
 #include <QTest>
 
