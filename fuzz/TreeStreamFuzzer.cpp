@@ -71,7 +71,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     stream.SetPosition(0);
     Attempt<EReadError>([&] { tree.Header().LoadFromStream(stream); });
     CheckTotals(tree);
-    tree.grab();
+    if (tree.Nodes().RootNodeCount() > 0 || tree.Header().UseColumns())
+        tree.grab();
 
     TMemoryStream saved;
     tree.Streams().SaveToStream(saved);

@@ -117,10 +117,24 @@ TEST_F(TreeDrag, LeavesANodeThatWouldNotMove) {
     EXPECT_EQ(source.Outline(), "a(b) d e");
 }
 
+TEST_F(TreeDrag, KeepsTheOriginalsWhenACopyIsRefused) {
+    Accept(target, Qt::MoveAction, false);
+    target.OnNodeCopying = [&](PGridNode node, PGridNode, bool& ok) { ok = !node->FirstChild; };
+    DragBelow(target, 'x');
+    EXPECT_EQ(target.Outline(), "x c y");
+    EXPECT_EQ(source.Outline(), "a(b) c d e");
+}
+
 TEST_F(TreeDrag, MovesWithinATree) {
     Accept(source, Qt::MoveAction, true);
     DragBelow(source, 'd');
     EXPECT_EQ(source.Outline(), "d a(b) c e");
+
+    source.DropSite().OnDragDrop = [&](GridDrag& drag) {
+        source.Structure().MoveTo(source["a"], drag.target, amInsertAfter);
+    };
+    DragBelow(source, 'e');
+    EXPECT_EQ(source.Outline(), "d c e a(b)");
 }
 
 TEST_F(TreeDrag, PassesThroughATreeThatTakesNoDrops) {

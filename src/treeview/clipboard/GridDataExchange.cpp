@@ -97,6 +97,8 @@ QByteArray GridDataExchange::RenderNodes(bool forClipboard) const {
 
 bool GridDataExchange::ProcessOLEData(TBaseTreeGrid* source, const QMimeData& data,
                                       PGridNode target, TGridNodeAttachMode mode, bool optimized) {
+    if (source)
+        source->DragSource().SetCopiesArrived(false);
     if (!data.hasFormat(mime::kNodes) || tree_.Has(toReadOnly) || mode == amNoWhere)
         return false;
     target = tree_.Nodes().OrRoot(target);
@@ -113,15 +115,16 @@ bool GridDataExchange::ProcessOLEData(TBaseTreeGrid* source, const QMimeData& da
     const QByteArray payload = data.data(mime::kNodes);
     if (payload.isEmpty())
         return false;
-    CopyNodes(payload, target, mode, source == &tree_ ? crNodeCopied : crNodeAdded);
+    const bool all =
+        CopyNodes(payload, target, mode, source == &tree_ ? crNodeCopied : crNodeAdded);
+    if (source)
+        source->DragSource().SetCopiesArrived(all);
     return true;
 }
 
 void GridDataExchange::MoveNodes(TBaseTreeGrid& source, PGridNode target,
                                  TGridNodeAttachMode mode) {
     const bool dragged = source.Has(tsOLEDragging);
-    if (dragged)
-        source.DragSource().NodesWereTaken();
     std::vector<PGridNode> nodes =
         dragged ? source.Walk().GetSortedSelection(true) : source.Walk().GetSortedCutCopySet(true);
     // In these modes each node lands in front of the one before it.
@@ -135,7 +138,7 @@ void GridDataExchange::MoveNodes(TBaseTreeGrid& source, PGridNode target,
     }
 }
 
-void GridDataExchange::CopyNodes(const QByteArray& payload, PGridNode target,
+bool GridDataExchange::CopyNodes(const QByteArray& payload, PGridNode target,
                                  TGridNodeAttachMode mode, TChangeReason reason) {
     TMemoryStream stream(Unwrap(payload));
     grid::NodeReader reader(tree_, stream, grid::kStreamVersion);
@@ -143,14 +146,18 @@ void GridDataExchange::CopyNodes(const QByteArray& payload, PGridNode target,
     if (mode == amAddChildFirst || mode == amAddChildLast)
         tree_.Initializer().NeedChildren(tree_.Initializer().Ready(target));
 
+    bool all = true;
     while (!reader.AtEnd()) {
         const NodeRef node(tree_.Nodes(), reader.ReadNodeFromStream(target, mode));
-        if (Allows(tree_.OnNodeCopying, node, UnlessRoot(target)))
+        if (Allows(tree_.OnNodeCopying, node, UnlessRoot(target))) {
             tree_.OnNodeCopied(node);
-        else
+        } else {
             tree_.Structure().DeleteNode(node);
+            all = false;
+        }
         tree_.Updates().StructureChange(node, reason);
     }
+    return all;
 }
 
 }  // namespace quillix

@@ -39,7 +39,8 @@ public:
 private:
     QByteArray RenderNodes(bool forClipboard) const;
     void MoveNodes(TBaseTreeGrid& source, PGridNode target, TGridNodeAttachMode mode);
-    void CopyNodes(const QByteArray& payload, PGridNode target, TGridNodeAttachMode mode,
+    // Answers whether none was refused.
+    bool CopyNodes(const QByteArray& payload, PGridNode target, TGridNodeAttachMode mode,
                    TChangeReason reason);
 
     TBaseTreeGrid& tree_;

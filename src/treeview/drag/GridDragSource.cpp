@@ -96,7 +96,7 @@ void GridDragSource::RunDesktopDrag(QPoint point) {
         drag->setHotSpot(picture.hotSpot);
     }
 
-    taken_ = false;
+    mayDelete_ = true;
     tree_.DoStateChange({tsOLEDragging});
     const QPointer<GridDragSource> alive(this);
     const Qt::DropAction effect = drag->exec(AllowedEffects(), Qt::CopyAction);
@@ -107,7 +107,7 @@ void GridDragSource::RunDesktopDrag(QPoint point) {
 
     // A handler that moves nodes within their own tree leaves nothing behind to delete.
     const bool stayed = drag->target() == tree_.viewport();
-    if (effect == Qt::MoveAction && !taken_ && !stayed && tree_.Has(toAutoDeleteMovedNodes))
+    if (effect == Qt::MoveAction && mayDelete_ && !stayed && tree_.Has(toAutoDeleteMovedNodes))
         tree_.Structure().DeleteSelectedNodes();
     OnEndDrag(effect);
 }

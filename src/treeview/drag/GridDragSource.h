@@ -28,8 +28,9 @@ public:
 
     // Starts from a point of the viewport. A dtOLE drag has ended when this returns.
     void DoDragging(QPoint point);
-    // The drop has moved the dragged nodes themselves, so none is left for the source to delete.
-    void NodesWereTaken() { taken_ = true; }
+    // Said by a receiving tree: only when copies of all dragged nodes have arrived may a move
+    // delete the originals. Nodes that it moved itself, or refused, are not the source's to delete.
+    void SetCopiesArrived(bool arrived) { mayDelete_ = arrived; }
 
     TGridDragImage& DragImage() { return image_; }
 
@@ -53,7 +54,7 @@ private:
     TBaseTreeGrid& tree_;
     TGridDragImage image_;
     QPointer<TBaseTreeGrid> over_;
-    bool taken_ = false;
+    bool mayDelete_ = true;
 };
 
 }  // namespace quillix

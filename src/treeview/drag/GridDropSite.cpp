@@ -80,10 +80,12 @@ Qt::DropAction GridDropSite::DragOver(GridDrag drag) {
 }
 
 Qt::DropAction GridDropSite::Drop(GridDrag drag) {
-    const auto finish = qScopeGuard([this] { Finish(); });
     // Nothing may count as moved that nobody has taken.
-    if (acceptedEffect_ == Qt::IgnoreAction || !OnDragDrop)
+    if (acceptedEffect_ == Qt::IgnoreAction || !OnDragDrop) {
+        DragLeave();
         return Qt::IgnoreAction;
+    }
+    const auto finish = qScopeGuard([this] { Finish(); });
     tree_.AutoScroll().Stop();
     expandTimer_.stop();
     drag.target = tree_.DropTarget().node;

@@ -11,6 +11,8 @@
 namespace quillix {
 namespace {
 
+constexpr int kOutOfSight = 8;
+
 constexpr QRgb kXPFace = qRgb(235, 234, 219);
 constexpr QRgb kXPHotFace = qRgb(250, 248, 243);
 constexpr QRgb kXPPressedFace = qRgb(222, 223, 216);
@@ -51,14 +53,15 @@ void DrawThemedButton(const THeaderPaintInfo& info, const QWidget& strip) {
     QStyleOptionHeader option;
     option.initFrom(&strip);
     option.direction = Qt::LeftToRight;  // the columns run from the left in either reading order
-    option.rect = info.paintRect;
+    // A column may be far wider than the screen; its far edges are kept just out of sight.
+    option.rect = info.paintRect & strip.rect().adjusted(-kOutOfSight, 0, kOutOfSight, 0);
     option.position = QStyleOptionHeader::Middle;
     option.state |= QStyle::State_Horizontal;
     option.state |= info.pressed ? QStyle::State_Sunken : QStyle::State_Raised;
     option.state.setFlag(QStyle::State_MouseOver, info.hover);
     option.state.setFlag(QStyle::State_Enabled, info.enabled);
     if (!info.column)
-        option.rect.adjust(0, 0, 2, 0);  // the strip's empty end has no divider
+        option.rect.adjust(0, 0, kOutOfSight, 0);  // the strip's empty end has no divider
     info.painter->save();
     strip.style()->drawControl(QStyle::CE_HeaderSection, &option, info.painter, &strip);
     info.painter->restore();

@@ -21,7 +21,8 @@ constexpr int kVersion = 3;
 // Together these keep every sum of widths and margins within an int.
 constexpr int kMaxColumns = 4096;
 constexpr int kMaxExtent = 1 << 18;
-constexpr int kMaxFontHeight = 1024;
+// For the strip and its font: a style may draw a button into a picture of its full size.
+constexpr int kMaxHeight = 1024;
 
 // A colour is 0x00BBGGRR, or with the top bit set the number of one of the desktop's colours.
 constexpr std::uint32_t kSystemColor = 0x80000000;
@@ -54,7 +55,7 @@ StoredFont Stored(const QFont& font) {
 QFont Restored(const StoredFont& stored) {
     QFont font(Widen(stored.name));
     if (stored.height != 0)
-        font.setPixelSize(std::abs(std::clamp(stored.height, -kMaxFontHeight, kMaxFontHeight)));
+        font.setPixelSize(std::abs(std::clamp(stored.height, -kMaxHeight, kMaxHeight)));
     font.setFixedPitch(stored.pitch == FontPitch::Fixed);
     font.setBold(stored.style.Has(FontStyle::Bold));
     font.setItalic(stored.style.Has(FontStyle::Italic));
@@ -130,7 +131,7 @@ public:
             state.columns.positionToIndex.push_back(Number());
         state.autoSizeIndex = Number();
         state.background = Color();
-        state.height = Extent(0);
+        state.height = std::min(Extent(0), kMaxHeight);
         state.options = TGridHeaderOptions::FromBits(Number());
         state.style = Code(hsXPStyle);
         state.fontColor = Color();

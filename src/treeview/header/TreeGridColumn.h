@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include <QColor>
 #include <QRect>
 #include <QString>
@@ -71,6 +73,7 @@ public:
     // The left edge with nothing scrolled, and as it is on the screen.
     int Left() const { return placement_.left; }
     int GetLeft() const;
+    std::pair<int, int> GetAbsoluteBounds() const { return {Left(), Left() + Width()}; }
     // The column's part of the header strip, with nothing scrolled.
     QRect GetRect() const;
 

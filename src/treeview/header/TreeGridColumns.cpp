@@ -196,7 +196,7 @@ int TTreeGridColumns::GetVisibleFixedWidth() const {
 
 int TTreeGridColumns::TotalWidth() const {
     const TColumnIndex last = GetLastVisibleColumn();
-    return last == InvalidColumn ? 0 : (*this)[last].Left() + (*this)[last].Width();
+    return last == InvalidColumn ? 0 : (*this)[last].GetAbsoluteBounds().second;
 }
 
 void TTreeGridColumns::AdjustAutoSize(TColumnIndex currentIndex, bool force) {

@@ -143,17 +143,17 @@ TEST(GridClipboard, ACopyCanBePastedAgainAndRefusedNodeByNode) {
     OutlineTree tree("a b");
     tree.Select("ab");
     tree.Clipboard().CopyToClipboard();
-    TChangeReason reason = crIgnore;
-    tree.OnStructureChange = [&](PGridNode, TChangeReason why) { reason = why; };
     EXPECT_TRUE(PasteAt(tree, nullptr, amInsertBefore));
     EXPECT_EQ(tree.Outline(), "b a a b");
-    EXPECT_NE(reason, crIgnore);
 
+    TChangeReason reason = crIgnore;
+    tree.OnStructureChange = [&](PGridNode, TChangeReason why) { reason = why; };
     tree.OnNodeCopying = [&](PGridNode node, PGridNode, bool& allowed) {
         allowed = tree.Text(node, NoColumn) == "b";
     };
     EXPECT_TRUE(PasteAt(tree, nullptr));
     EXPECT_EQ(tree.Outline(), "b a a b b");
+    EXPECT_EQ(reason, crAccumulated);
     ExpectConsistent(tree);
 }
 
