@@ -40,3 +40,7 @@ find_program(MOLD mold)
 if(MOLD AND NOT QUILLIX_SANITIZERS)
     add_link_options(-fuse-ld=mold)
 endif()
+
+# The environment of a test in which a system library leaks under the sanitizers.
+set(IGNORE_LIBRARY_LEAKS
+    LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/support/library-leaks.txt)
