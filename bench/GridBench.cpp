@@ -195,9 +195,16 @@ void grid_bulk_growth(benchmark::State& state) {
     std::vector<QString> names = RandomNames(kManyRows);
     ReportRatio(
         state, [&] { return SecondsForBulkChanges(names); },
-        [&] { return SecondsForBulkChanges(std::span(names).first(kFewRows)); });
+        [&] {
+            // The mean of several, since one short run would slip between a busy machine's pauses.
+            constexpr int kRuns = kManyRows / kFewRows;
+            double seconds = 0;
+            for (int run = 0; run < kRuns; ++run)
+                seconds += SecondsForBulkChanges(std::span(names).first(kFewRows));
+            return seconds / kRuns;
+        });
 }
-RATIO_BENCHMARK(grid_bulk_growth, 7);
+RATIO_BENCHMARK(grid_bulk_growth, 5);
 
 }  // namespace
 }  // namespace quillix::bench
