@@ -113,6 +113,8 @@ TEST(SummaryInfo, DecodesTextByItsCodePage) {
         {{{1, CodePage(1200)}, {2, Text(Utf16Little(u"aЖ") + Little(0, 2))}}, "aЖ"},
         {{{1, CodePage(1252)}, {2, Little(31, 4) + Little(2, 4) + Utf16Little(u"aЖ")}}, "aЖ"},
         {{{2, Text("Caf\xe9")}}, "Café"},
+        {{{1, CodePage(65000)}, {2, Text("+AOk-")}, {3, Text("\xd0")}}, "é"},
+        {{{1, CodePage(65001)}, {2, Text("Жук\xe9")}}, "Жукé"},
         {{{2, Number(5)}}, ""},
     };
     for (const auto& [properties, title] : cases)

@@ -6,6 +6,7 @@
 #include "metatags/TagText.h"
 #include "platform/Exception.h"
 #include "platform/Stream.h"
+#include "platform/Utf8.h"
 #include "unicode/runtime/CodePages.h"
 
 namespace quillix::metatags {
@@ -44,6 +45,8 @@ QString ReadText(TStream& stream, int bytesPerCount, int codePage) {
     const QByteArray bytes = stream.ReadBytes(std::min(size, kMaxTextSize));
     if (codePage == kCodePageUtf16)
         return Utf16Text(bytes, QSysInfo::LittleEndian);
+    if (codePage == kCodePageUtf8)  // the strict decoder drops a whole text for one bad byte
+        return Widen(UpToZero(bytes));
     return StringToWideStringEx(UpToZero(bytes), codePage);
 }
 
@@ -61,8 +64,8 @@ std::optional<PropertyValue> ReadValue(TStream& stream, qint64 position, bool is
         case ValueType::WideText: return ReadText(stream, 2, kCodePageUtf16);
         case ValueType::Time: return FileTime{stream.ReadValue<std::uint64_t>()};
         }
-    } catch (const EStreamError&) {
-        // It lies outside the stream.
+    } catch (const Exception&) {
+        // It lies outside the stream, or is no text in its code page.
     }
     return std::nullopt;
 }
