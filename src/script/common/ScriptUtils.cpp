@@ -5,7 +5,9 @@
 #include <cmath>
 #include <utility>
 
+#include "platform/Conversions.h"
 #include "platform/Exception.h"
+#include "platform/Utf8.h"
 
 namespace quillix::script {
 
@@ -36,6 +38,14 @@ QByteArray TakeLastWord(QByteArray& text, char separator) {
     QByteArray word = text.sliced(start + 1);
     text.truncate(start);
     return word;
+}
+
+std::int32_t ScriptStrToIntDef(const QByteArray& text, std::int32_t fallback) {
+    return StrToIntDef(Widen(text), fallback);
+}
+
+std::int32_t ScriptStrToInt(const QByteArray& text) {
+    return ScriptStrToIntDef(text, -1);
 }
 
 long double ScriptStrToFloat(const QByteArray& text) {

@@ -17,6 +17,11 @@ TScriptInternalProcedure& Compilation::MainProc() const {
     return static_cast<TScriptInternalProcedure&>(symbols.Procs[0]);
 }
 
+void Compilation::NoteError(CompilerError code, const QByteArray& param) {
+    messages.push_back(
+        {code, param, settings.ModuleName, tokens ? tokens->Position() : SourcePosition()});
+}
+
 void Compilation::HintUnused(const QByteArray& name, const SourcePosition& position) {
     messages.push_back({CompilerHint::VariableNotUsed, name, {}, position});
 }

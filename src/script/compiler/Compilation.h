@@ -29,6 +29,8 @@ struct Compilation {
 
     TScriptInternalProcedure& MainProc() const;
 
+    // Adds an error at the current token of the source being read, without ending the compile.
+    void NoteError(CompilerError code, const QByteArray& param);
     void HintUnused(const QByteArray& name, const SourcePosition& position);
     void NoteVariable(VariableKind kind, std::uint32_t number, std::uint32_t procNo, int pos);
     // Enters the statement whose code comes next in the debug information.

@@ -227,6 +227,10 @@ TScriptRegProc& TScriptCompiler::AddHostFunction(const QByteArray& declaration) 
     return Register(Running(), ParseHostFunction(Running(), declaration));
 }
 
+std::uint32_t TScriptCompiler::AddExternalProc() {
+    return Running().symbols.ImportUnnamed({}, {});
+}
+
 TScriptInterface& TScriptCompiler::AddInterface(TScriptInterface* parent, const QUuid& guid,
                                                 const QByteArray& name) {
     Compilation& compilation = Running();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -87,6 +89,8 @@ public:
     // untyped parameter, "const" in the place of a type.
     TScriptRegProc& AddFunction(const QByteArray& declaration);
     TScriptRegProc& AddHostFunction(const QByteArray& declaration);
+    // Appends an import that has neither a name nor a declaration, and gives its number.
+    std::uint32_t AddExternalProc();
 
     TScriptInterface& AddInterface(TScriptInterface* parent, const QUuid& guid,
                                    const QByteArray& name);

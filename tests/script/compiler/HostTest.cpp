@@ -9,6 +9,7 @@
 #include <QMap>
 
 #include "Compiling.h"
+#include "script/compiler/declarations/HostDeclarations.h"
 #include "support/Sandbox.h"
 
 namespace quillix::script::test {
@@ -43,6 +44,33 @@ TEST(Registration, AFaultBecomesTheCompilesError) {
         EXPECT_EQ(TestCompiler(registration).Report("begin end."),
                   QString("[Error] System(1:1): ") + message);
     }
+}
+
+TEST(Registration, AFaultInASetOrInBoundsIsNamedAsWell) {
+    for (const char* type : {"array of set of Word", "array[2..0] of Byte"}) {
+        EXPECT_EQ(TestCompiler([type](auto& c) { c.AddTypeS("T", type); }).Report("begin end."),
+                  "[Error] System(1:1): Type mismatch\n"
+                  "[Error] System(1:1): Unable to register type T");
+    }
+}
+
+TEST(Registration, OnlyAClassHasAConstructor) {
+    TScriptCompiler compiler;
+    std::vector<TScriptCompilerMessage> messages;
+    QByteArray debugOutput;
+    Compilation compilation = {compiler, compiler, messages, debugOutput};
+    TScriptType& type = compilation.symbols.AddType(compilation.Declare("TFoo"), BaseType::Class);
+
+    const QByteArray text = "constructor Create(Owner: TFoo);";
+    const HostHeading heading = ParseMethod(compilation, text, HostTypes::NamedOnly, "TFoo");
+    EXPECT_TRUE(heading.valid && heading.isConstructor);
+    EXPECT_EQ(heading.decl.Result, &type);
+    EXPECT_FALSE(ParseMethod(compilation, text, HostTypes::NamedOnly).valid);
+}
+
+TEST(Registration, AnEmptyImportTakesTheNextNumber) {
+    TestCompiler compiler([](TScriptCompiler& c) { EXPECT_EQ(c.AddExternalProc(), 1U); });
+    EXPECT_TRUE(compiler.Container("begin end.").endsWith(Text("-1") + Hex("0100 09")));
 }
 
 TEST(Registration, DeclaresRoutinesOfEveryShape) {
@@ -125,7 +153,7 @@ TEST(Registration, AttributesAreReadAppliedAndWritten) {
 TEST(Units, AreCompiledOnceFromWithinTheHook) {
     const QMap<QByteArray, QByteArray> sources = {
         {"A",
-         "unit A; interface uses B; var n: TB; function F: TB; implementation "
+         "unit A; interface uses B; function F: TB; implementation var n: TB; "
          "function F: TB; begin Result := n end; end."},
         {"B", "unit B; type TB = Word; end."},
         {"BAD", "unit Bad;\nvar x: Foo; end."},

@@ -40,6 +40,8 @@ TEST(CompilerMessages, WrongPrograms) {
         {"program `;", "Identifier expected"},
         {"program p `begin", "Semicolon (';') expected"},
         {"unit u; `begin end.", "begin is not allowed at this position"},
+        {"unit u; interface var i: Byte; `implementation", "'BEGIN' expected"},
+        {"unit u; interface procedure P; uses `Foo;", "Unit 'Foo' not found or contains errors"},
         {"uses System, `Foo; begin end.", "Unit 'Foo' not found or contains errors"},
         {"[`Mark()] procedure P;", "Unknown identifier 'Mark'"},
 
@@ -51,7 +53,9 @@ TEST(CompilerMessages, WrongPrograms) {
         {"const a = -1.5`;", "Type mismatch"},
         {"const a = not True`;", "Type mismatch"},
         {"const a = 'a' < 'b'`;", "Type mismatch"},
-        {"const a = 1 mod 0`;", "Divide by Zero"},
+        {"const a = 1 mod 0 + 2`;", "Divide by Zero"},
+        {"const a = -1.5 + 1 div 0`;", "Type mismatch"},
+        {"const a = 1 div 0 + `b;", "Unknown identifier 'b'"},
         {"const a = 1e4000 * 1e4000`;", "Math Error"},
         {"const a = `9223372036854775808;", "Syntax error"},
         {"const a = `$10000000000000000;", "Syntax error"},
@@ -93,7 +97,7 @@ TEST(CompilerMessages, WrongPrograms) {
         {"procedure P; `const a = 1;", "'BEGIN' expected"},
         {"function F`;", "colon (':') expected"},
         {"procedure P; begin end; procedure `p;", "Duplicate identifier 'P'"},
-        {"procedure P; begin `Result := 1 end;", "Unknown identifier 'Result'"},
+        {"procedure P; begin `Result := 1 end;", "Unknown identifier 'RESULT'"},
         {"procedure P; external `5;", "String Expected"},
         {"procedure `Later; forward; begin end.", "Unsatisfied Forward LATER"},
         {"procedure P; forward; procedure P; `forward;", "'BEGIN' expected"},
@@ -113,6 +117,7 @@ TEST(CompilerMessages, WrongStatements) {
             a: array of Byte; pair: array[1..2] of Byte; chars: set of Char; color: TColor;
         label there;
         procedure Take(var n: Integer); begin end;
+        procedure Fill(var bytes: array of Byte); begin end;
         begin )";
     const WrongScript scripts[] = {
         {"`Foo := 1", "Unknown identifier 'Foo'"},
@@ -132,9 +137,13 @@ TEST(CompilerMessages, WrongStatements) {
         {"i := Take(i)`;", "Type mismatch"},
         {"i := -s`;", "Type mismatch"},
         {"i := not nil`;", "Type mismatch"},
-        {"i := 1 div (2 - 2)`;", "Divide by Zero"},
+        {"i := (1 div (2 - 2)) + i`;", "Divide by Zero"},
+        {"i := Abs(1 div 0`) + 1", "Divide by Zero"},
+        {"i := 1 div 0 + `Foo", "Unknown identifier 'Foo'"},
+        {"if ('a' < 'b'`) or (i = 1) then", "Type mismatch"},
+        {"if not 1.5 = 2 `then", "Type mismatch"},
         {"i := Integer('A'`)", "Type mismatch"},
-        {"i := Integer(True`)", "Type mismatch"},
+        {"i := Integer(True) + i`;", "Type mismatch"},
         {"i := Ord `c", "open round ('(')expected"},
         {"i := Succ(s`)", "Type mismatch"},
         {"i := TRec`.x", "Class type expected"},
@@ -155,6 +164,7 @@ TEST(CompilerMessages, WrongStatements) {
         {"i`(1)", "Type mismatch"},
         {"Take(`1)", "Variable Expected"},
         {"Take(big)`;", "Type mismatch"},
+        {"Fill(`pair)", "Type mismatch"},
         {"Take`;", "Invalid number of parameters"},
         {"Take(i, i)`;", "Invalid number of parameters"},
         {"Take(i `i)", "comma (',') expected"},
@@ -207,6 +217,7 @@ TEST(CompilerMessages, HintsAndWarningsDoNotFailTheCompile) {
         "begin\n"
         "b := True and b; b := b and True; b := b and False;\n"
         "b := False or b; b := b or False; b := True or b; b := True xor b\n"
+        "b := (1 < 2) and b; b := b or not True\n"
         "end. ? what follows is not read";
     EXPECT_TRUE(compiler.Compile(source));
     EXPECT_EQ(compiler.Report(source),

@@ -79,5 +79,14 @@ TEST(ScriptUtils, HashesNames) {
     EXPECT_EQ(MakeHash("abc"), 1601891U);
 }
 
+TEST(ScriptUtils, ReadsOnlyWholeIntegersOf32Bits) {
+    EXPECT_EQ(ScriptStrToInt("-2147483648"), -2147483648);
+    EXPECT_EQ(ScriptStrToInt("$10"), 16);
+    for (const char* text : {"", "12x", "1.0", "2147483648"}) {
+        EXPECT_EQ(ScriptStrToInt(text), -1) << text;
+        EXPECT_EQ(ScriptStrToIntDef(text, 7), 7) << text;
+    }
+}
+
 }  // namespace
 }  // namespace quillix::script

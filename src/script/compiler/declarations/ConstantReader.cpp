@@ -1,5 +1,6 @@
 #include "script/compiler/declarations/ConstantReader.h"
 
+#include <optional>
 #include <utility>
 
 #include "script/compiler/expressions/ConstantFolder.h"
@@ -18,6 +19,16 @@ public:
     ConstantReader(TokenReader& tokens, SymbolTable& symbols)
         : tokens_(tokens), symbols_(symbols) {}
 
+    // What cannot be calculated is reported after the whole expression has been read.
+    ConstantValue Read() {
+        ConstantValue value = ReadLevel(Precedence::Relation);
+        if (failure_) {
+            tokens_.Fail(failure_->Code, failure_->Param);
+        }
+        return value;
+    }
+
+private:
     // A sign covers a term at the start of one, else a factor, as in any expression.
     ConstantValue ReadLevel(Precedence level, Precedence signScope = Precedence::Term) {
         if (level == Precedence::Factor) {
@@ -30,12 +41,11 @@ public:
             }
             tokens_.Next();
             const ConstantValue right = ReadLevel(Tighter(level), Precedence::Factor);
-            value = Folder().PreCalc(value, *op, right);
+            Fold([&](const ConstantFolder& folder) { value = folder.PreCalc(value, *op, right); });
         }
         return value;
     }
 
-private:
     ConstantValue ReadFactor(Precedence signScope) {
         const TokenReader::Nesting nesting(tokens_);
         if (const std::optional<ConstantValue> literal = ReadLiteral(tokens_, symbols_)) {
@@ -47,21 +57,23 @@ private:
             return value;
         }
         if (tokens_.Accept(tkMinus)) {
-            const ConstantValue operand = ReadInteger(signScope);
-            return Folder().Negate(operand);
+            return ReadUnary(&ConstantFolder::Negate, signScope);
         }
         if (tokens_.Accept(tkNot)) {
-            const ConstantValue operand = ReadInteger(Precedence::Factor);
-            return Folder().Not(operand);
+            return ReadUnary(&ConstantFolder::Not, Precedence::Factor);
         }
         return ReadName();
     }
 
-    ConstantValue ReadInteger(Precedence level) {
+    ConstantValue ReadUnary(ConstantValue (ConstantFolder::*apply)(const ConstantValue&) const,
+                            Precedence level) {
         ConstantValue value = ReadLevel(level, level);
-        if (!IsInteger(&value.Type())) {
-            tokens_.Fail(TypeMismatch);
-        }
+        Fold([&](const ConstantFolder& folder) {
+            if (!IsInteger(&value.Type())) {
+                throw FoldFailure(TypeMismatch);
+            }
+            value = (folder.*apply)(value);
+        });
         return value;
     }
 
@@ -81,16 +93,27 @@ private:
         return constant->Value;
     }
 
-    ConstantFolder Folder() const { return {symbols_, tokens_.Position()}; }
+    template <typename Step>
+    void Fold(Step step) {
+        if (failure_) {
+            return;
+        }
+        try {
+            step(ConstantFolder(symbols_));
+        } catch (const FoldFailure& failure) {
+            failure_ = failure;
+        }
+    }
 
     TokenReader& tokens_;
     SymbolTable& symbols_;
+    std::optional<FoldFailure> failure_;  // the first
 };
 
 }  // namespace
 
 ConstantValue ReadConstant(TokenReader& tokens, SymbolTable& symbols) {
-    return ConstantReader(tokens, symbols).ReadLevel(Precedence::Relation);
+    return ConstantReader(tokens, symbols).Read();
 }
 
 TScriptAttributes ReadAttributes(TokenReader& tokens, SymbolTable& symbols) {

@@ -1,5 +1,8 @@
 #include "script/compiler/declarations/HostDeclarations.h"
 
+#include <variant>
+
+#include "script/common/ScriptUtils.h"
 #include "script/compiler/CompileFailure.h"
 #include "script/compiler/declarations/HeadingReader.h"
 #include "script/compiler/declarations/TypeReader.h"
@@ -75,14 +78,29 @@ TScriptType* ReadOpenParameterType(Compilation& compilation, TokenReader& tokens
                  : element);
 }
 
+TScriptType& ReadHostType(Compilation& compilation, TokenReader& tokens, const QByteArray& name) {
+    TypeReader reader(compilation, tokens);
+    try {
+        return reader.ReadType(name);
+    } catch (const CompileFailure& failure) {
+        if (reader.FailedInSetOrBounds()) {
+            const TScriptCompilerMessage& error = failure.Errors().front();
+            compilation.NoteError(std::get<CompilerError>(error.Code), error.Param);
+        }
+        throw;
+    }
+}
+
 }  // namespace
 
-HostHeading ParseMethod(Compilation& compilation, const QByteArray& declaration, HostTypes types) {
+HostHeading ParseMethod(Compilation& compilation, const QByteArray& declaration, HostTypes types,
+                        const QByteArray& className) {
     HostHeading heading;
     try {
         TokenReader tokens(declaration);
         const bool isFunction = tokens.Accept(tkFunction);
-        if (!isFunction) {
+        heading.isConstructor = !isFunction && !className.isEmpty() && tokens.Accept(tkConstructor);
+        if (!isFunction && !heading.isConstructor) {
             tokens.Expect(tkProcedure);
         }
         heading.name = tokens.RequireIdentifier().written;
@@ -95,6 +113,9 @@ HostHeading ParseMethod(Compilation& compilation, const QByteArray& declaration,
         };
         heading.decl =
             ReadHeading(compilation, tokens, isFunction, {readParameterType, readName, {}});
+        if (heading.isConstructor) {
+            heading.decl.Result = compilation.symbols.FindType(FastUppercase(className));
+        }
         heading.valid = true;
     } catch (const CompileFailure&) {
         heading.valid = false;
@@ -106,7 +127,7 @@ TScriptType* ParseType(Compilation& compilation, const QByteArray& name,
                        const QByteArray& declaration) {
     try {
         TokenReader tokens(declaration);
-        return &TypeReader(compilation, tokens).ReadType(name);
+        return &ReadHostType(compilation, tokens, name);
     } catch (const CompileFailure&) {
         return nullptr;
     }

@@ -15,13 +15,16 @@ enum class HostTypes : std::uint8_t { NamedOnly, OpenArraysToo };
 
 struct HostHeading {
     bool valid = false;
+    bool isConstructor = false;
     QByteArray name;  // as written; known even when the rest is not valid
     TScriptParametersDecl decl;
 };
 
-HostHeading ParseMethod(Compilation& compilation, const QByteArray& declaration, HostTypes types);
+// With the name of a class, the heading may be that of a constructor, whose result is that class.
+HostHeading ParseMethod(Compilation& compilation, const QByteArray& declaration, HostTypes types,
+                        const QByteArray& className = {});
 
-// None when the text is not a type.
+// None when the text is not a type. A fault in a set or in an array's bounds also leaves a message.
 TScriptType* ParseType(Compilation& compilation, const QByteArray& name,
                        const QByteArray& declaration);
 

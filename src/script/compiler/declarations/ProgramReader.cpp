@@ -25,8 +25,7 @@ UnitResult UseUnit(Compilation& compilation, const QByteArray& name) {
         const bool found = !settings.OnUses || settings.OnUses(compilation.compiler, name);
         return found ? UnitResult::Found : UnitResult::Missing;
     } catch (const std::exception& exception) {
-        compilation.messages.push_back(
-            {Custom, exception.what(), settings.ModuleName, compilation.tokens->Position()});
+        compilation.NoteError(Custom, exception.what());
         return UnitResult::Failed;
     }
 }
@@ -71,31 +70,35 @@ bool ProgramReader::ReadHeadingPart() {
         section_ = Section::Declarations;
     } else if (section_ <= Section::Interface && tokens_.At(tkUses)) {
         ProcessUses();
-        section_ = InInterface() ? Section::InterfaceDeclarations : Section::Declarations;
+        section_ = InInterface() ? Section::InterfaceAfterUses : Section::Declarations;
     } else {
         return false;
     }
     return true;
 }
 
+// An interface part holds headings of routines only; any other declaration ends it.
 bool ProgramReader::ReadDeclaration() {
     switch (tokens_.Kind()) {
     case tkProcedure:
     case tkFunction:
     case tkOpenBlock:
         routines_.ProcessFunction(InInterface(), ReadAttributes(tokens_, compilation_.symbols));
+        if (InInterface()) {
+            return true;
+        }
         break;
     case tkLabel: declarations_.ProcessLabel(compilation_.MainProc()); break;
     case tkVar: declarations_.ProcessVars(nullptr); break;
     case tkConst: declarations_.ProcessConsts(); break;
     case tkType:
         if (std::optional<TScriptAttributes> attributes = declarations_.ProcessType()) {
-            routines_.ProcessFunction(InInterface(), *std::move(attributes));
+            routines_.ProcessFunction(false, *std::move(attributes));
         }
         break;
     default: return false;
     }
-    section_ = InInterface() ? Section::InterfaceDeclarations : Section::Declarations;
+    section_ = Section::Declarations;
     return true;
 }
 
@@ -184,7 +187,7 @@ void ProgramReader::CheckWholeScript() {
 }
 
 bool ProgramReader::InInterface() const {
-    return section_ == Section::Interface || section_ == Section::InterfaceDeclarations;
+    return section_ == Section::Interface || section_ == Section::InterfaceAfterUses;
 }
 
 }  // namespace quillix::script

@@ -29,7 +29,7 @@ private:
         ProgramHeading,
         UnitHeading,
         Interface,
-        InterfaceDeclarations,
+        InterfaceAfterUses,
         Declarations,
     };
 

@@ -42,6 +42,7 @@ TScriptType& TypeReader::ReadTypeProc(const QByteArray& name) {
 }
 
 TScriptType& TypeReader::ReadSet(const QByteArray& name) {
+    inSetOrBounds_ = true;
     tokens_.Next();
     tokens_.Expect(tkOf);
     TScriptType* element = symbols_.FindType(tokens_.RequireIdentifier().name);
@@ -53,6 +54,7 @@ TScriptType& TypeReader::ReadSet(const QByteArray& name) {
     if (set.BitSize() == 0 || set.BitSize() > kMaxSetBits) {
         tokens_.Fail(TypeMismatch);
     }
+    inSetOrBounds_ = false;
     tokens_.Next();
     return Measured(set);
 }
@@ -75,6 +77,7 @@ TScriptType& TypeReader::ReadEnum(const QByteArray& name) {
 }
 
 TScriptType& TypeReader::ReadStaticArray(const QByteArray& name) {
+    inSetOrBounds_ = true;
     const std::int64_t low = ReadBound();
     tokens_.Expect(tkTwoDots);
     const std::int64_t high = ReadBound();
@@ -83,6 +86,7 @@ TScriptType& TypeReader::ReadStaticArray(const QByteArray& name) {
         tokens_.Fail(TypeMismatch);
     }
     tokens_.Expect(tkCloseBlock);
+    inSetOrBounds_ = false;
 
     TScriptType& element = ReadElementType();
     auto& array = Add<TScriptStaticArrayType>(name, BaseType::StaticArray);
@@ -133,10 +137,11 @@ TScriptType& TypeReader::ReadRecord(const QByteArray& name) {
     tokens_.Next();
     TScriptRecordType draft;  // the record itself follows the types of its fields
     do {
-        const std::size_t first = draft.Fields.size();
+        // Only the names of earlier groups are taken.
+        const auto first = static_cast<std::uint32_t>(draft.Fields.size());
         do {
             const Identifier field = tokens_.RequireIdentifier();
-            if (draft.FindRecordField(field.name)) {
+            if (draft.FindRecordField(field.name).value_or(first) < first) {
                 tokens_.Fail(DuplicateIdentifier, field.written);
             }
             draft.Fields.push_back({field.name, field.written, nullptr});

@@ -17,6 +17,8 @@ public:
 
     // With a name the type is always a new one, if only a link to a known type.
     TScriptType& ReadType(const QByteArray& name = {});
+    // After a failure: whether it lay in a set or in the bounds of an array.
+    bool FailedInSetOrBounds() const { return inSetOrBounds_; }
 
 private:
     TScriptType& ReadTypeProc(const QByteArray& name);
@@ -39,6 +41,7 @@ private:
     Compilation& compilation_;
     SymbolTable& symbols_;
     TokenReader& tokens_;
+    bool inSetOrBounds_ = false;
 };
 
 }  // namespace quillix::script

@@ -18,6 +18,11 @@ bool IsSafeOperator(const TScriptBinValueOp& binary) {
     return divisor && divisor->Bits() != 0;
 }
 
+bool IsSafeOperator(const TScriptUnValueOp& unary) {
+    return unary.Op == UnaryOperator::Convert || IsInteger(unary.Type) ||
+           Is(unary.Type, BaseType::Enum);
+}
+
 // Whether the value cannot fail and does not depend on the destination.
 bool IsIndependent(const TScriptValue& value, const TScriptValueVar& destination) {
     if (!IsSafeType(value.Type)) {
@@ -32,7 +37,7 @@ bool IsIndependent(const TScriptValue& value, const TScriptValueVar& destination
                IsIndependent(*binary->Right, destination);
     }
     if (const auto* unary = value.As<TScriptUnValueOp>()) {
-        return IsIndependent(*unary->Operand, destination);
+        return IsSafeOperator(*unary) && IsIndependent(*unary->Operand, destination);
     }
     return ConstantOf(value) != nullptr;
 }
@@ -42,7 +47,7 @@ bool IsIndependent(const TScriptValue& value, const TScriptValueVar& destination
 bool CanCalculateInPlace(const TScriptValue& calculation, const TScriptValueVar& destination) {
     const auto* binary = calculation.As<TScriptBinValueOp>();
     if (!binary) {
-        return IsSafeType(destination.Type);
+        return IsSafeType(destination.Type) && IsSafeOperator(*calculation.As<TScriptUnValueOp>());
     }
     // In `x := x + b` nothing is written until b is known.
     if (SameVariable(*binary->Left, destination)) {

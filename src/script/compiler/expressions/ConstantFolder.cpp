@@ -4,9 +4,9 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <utility>
 
-#include "script/compiler/CompileFailure.h"
 #include "script/compiler/symbols/SymbolTable.h"
 
 namespace quillix::script {
@@ -16,6 +16,18 @@ using enum BaseType;
 
 // Each constant can double the one before it, so a few lines could ask for any amount of memory.
 constexpr qsizetype kMaxFoldedText = 1 << 20;
+
+[[noreturn]] void Fail(CompilerError code = CompilerError::TypeMismatch) {
+    throw FoldFailure(code);
+}
+
+template <typename T>
+T Required(std::optional<T> value) {
+    if (!value) {
+        Fail();
+    }
+    return *std::move(value);
+}
 
 bool IsEquality(Operator op) {
     return op == Operator::Equal || op == Operator::NotEqual;
@@ -36,6 +48,32 @@ std::uint64_t Shift(std::uint64_t value, Operator op, std::uint64_t count, bool 
     return op == Operator::ShiftLeft ? value << count : value >> count;
 }
 
+std::int64_t Calculate(std::int64_t left, Operator op, std::int64_t right, bool is64Bit) {
+    if (IsDivision(op)) {
+        if (right == 0) {
+            Fail(CompilerError::DivideByZero);
+        }
+        if (right == -1) {  // the processor traps on the lowest number
+            return op == Operator::Modulo ? 0 : WrappingNegation(left);
+        }
+        return op == Operator::Modulo ? left % right : left / right;
+    }
+
+    const auto a = static_cast<std::uint64_t>(left);
+    const auto b = static_cast<std::uint64_t>(right);
+    switch (op) {
+    case Operator::Add: return static_cast<std::int64_t>(a + b);
+    case Operator::Subtract: return static_cast<std::int64_t>(a - b);
+    case Operator::Multiply: return static_cast<std::int64_t>(a * b);
+    case Operator::ShiftLeft:
+    case Operator::ShiftRight: return static_cast<std::int64_t>(Shift(a, op, b, is64Bit));
+    case Operator::And: return left & right;
+    case Operator::Or: return left | right;
+    case Operator::Xor: return left ^ right;
+    default: Fail();
+    }
+}
+
 template <typename Combine>
 QByteArray Combined(QByteArray left, const QByteArray& right, Combine combine) {
     std::ranges::transform(left, right, left.begin(), combine);
@@ -51,14 +89,6 @@ bool IsSubset(const QByteArray& part, const QByteArray& whole) {
 }
 
 }  // namespace
-
-template <typename T>
-T ConstantFolder::Required(std::optional<T> value) const {
-    if (!value) {
-        Fail();
-    }
-    return *std::move(value);
-}
 
 ConstantValue ConstantFolder::PreCalc(const ConstantValue& left, Operator op,
                                       const ConstantValue& right) const {
@@ -97,33 +127,6 @@ ConstantValue ConstantFolder::FoldIntegers(const ConstantValue& left, Operator o
         type = &symbols_.FindBaseType(small ? LongInt : Int64);
     }
     return {*type, Calculate(a, op, b, Is(type, Int64))};
-}
-
-std::int64_t ConstantFolder::Calculate(std::int64_t left, Operator op, std::int64_t right,
-                                       bool is64Bit) const {
-    if (IsDivision(op)) {
-        if (right == 0) {
-            Fail(CompilerError::DivideByZero);
-        }
-        if (right == -1) {  // the processor traps on the lowest number
-            return op == Operator::Modulo ? 0 : WrappingNegation(left);
-        }
-        return op == Operator::Modulo ? left % right : left / right;
-    }
-
-    const auto a = static_cast<std::uint64_t>(left);
-    const auto b = static_cast<std::uint64_t>(right);
-    switch (op) {
-    case Operator::Add: return static_cast<std::int64_t>(a + b);
-    case Operator::Subtract: return static_cast<std::int64_t>(a - b);
-    case Operator::Multiply: return static_cast<std::int64_t>(a * b);
-    case Operator::ShiftLeft:
-    case Operator::ShiftRight: return static_cast<std::int64_t>(Shift(a, op, b, is64Bit));
-    case Operator::And: return left & right;
-    case Operator::Or: return left | right;
-    case Operator::Xor: return left ^ right;
-    default: Fail();
-    }
 }
 
 ConstantValue ConstantFolder::FoldEnums(const ConstantValue& left, Operator op,
@@ -182,7 +185,7 @@ ConstantValue ConstantFolder::FoldTexts(const ConstantValue& left, Operator op,
             Fail();
         }
         if (a.size() + b.size() > kMaxFoldedText) {
-            throw CompileFailure(position_, CompilerError::Custom, "Constant is too long");
+            throw FoldFailure(CompilerError::Custom, "Constant is too long");
         }
         ConstantValue joined(symbols_.FindBaseType(code));
         (joined.*set)(a + b);
@@ -269,10 +272,6 @@ ConstantValue ConstantFolder::Compared(Operator op, std::partial_ordering order)
 
 ConstantValue ConstantFolder::Boolean(bool value) const {
     return {*symbols_.BooleanType, value};
-}
-
-void ConstantFolder::Fail(CompilerError code) const {
-    throw CompileFailure(position_, code);
 }
 
 }  // namespace quillix::script

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <compare>
+#include <utility>
 
+#include <QByteArray>
+
+#include "platform/Exception.h"
 #include "script/compiler/CompilerMessage.h"
-#include "script/compiler/SourcePosition.h"
 #include "script/compiler/expressions/Operator.h"
 #include "script/compiler/symbols/ConstantValue.h"
 
@@ -11,13 +14,23 @@ namespace quillix::script {
 
 class SymbolTable;
 
+// Why constants cannot be folded. Where that is reported is for the expression's reader to say.
+struct FoldFailure : Exception {
+    explicit FoldFailure(CompilerError code, QByteArray param = {})
+        : Exception(QStringLiteral("The constants cannot be folded")),
+          Code(code),
+          Param(std::move(param)) {}
+
+    CompilerError Code;
+    QByteArray Param;
+};
+
 // Applies operators to constants. A result has the type of the left operand and wraps within it,
 // unless that type would cut the right operand: then it is one that holds both. What cannot be
-// folded raises CompileFailure at the given position.
+// folded raises FoldFailure.
 class ConstantFolder {
 public:
-    ConstantFolder(SymbolTable& symbols, const SourcePosition& position)
-        : symbols_(symbols), position_(position) {}
+    explicit ConstantFolder(SymbolTable& symbols) : symbols_(symbols) {}
 
     ConstantValue PreCalc(const ConstantValue& left, Operator op, const ConstantValue& right) const;
     ConstantValue Not(const ConstantValue& operand) const;
@@ -35,16 +48,10 @@ private:
                             const ConstantValue& right) const;
     ConstantValue FoldSets(const ConstantValue& left, Operator op,
                            const ConstantValue& right) const;
-    std::int64_t Calculate(std::int64_t left, Operator op, std::int64_t right, bool is64Bit) const;
     ConstantValue Compared(Operator op, std::partial_ordering order) const;
     ConstantValue Boolean(bool value) const;
 
-    template <typename T>
-    T Required(std::optional<T> value) const;
-    [[noreturn]] void Fail(CompilerError code = CompilerError::TypeMismatch) const;
-
     SymbolTable& symbols_;
-    SourcePosition position_;
 };
 
 }  // namespace quillix::script

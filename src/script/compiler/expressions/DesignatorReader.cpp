@@ -96,7 +96,7 @@ ValuePtr DesignatorReader::ReadVariable(const Identifier& name) {
     const TScriptParametersDecl& decl = proc_.Decl;
     if (name.name == kResultName) {
         if (!decl.Result) {
-            tokens_.Fail(UnknownIdentifier, name.written);
+            tokens_.Fail(UnknownIdentifier, name.name);
         }
         proc_.ResultUsed = true;
         return UseVariable(VariableKind::Parameter, 0, decl.Result, false);

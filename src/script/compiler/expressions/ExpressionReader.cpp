@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "script/compiler/CompileFailure.h"
 #include "script/compiler/declarations/StandardDeclarations.h"
 #include "script/compiler/expressions/Literals.h"
 
@@ -17,6 +18,15 @@ ExpressionReader::ExpressionReader(Compilation& compilation, TokenReader& tokens
       tokens_(tokens),
       build_(compilation, tokens),
       designators_(compilation, tokens, proc, *this) {}
+
+ValuePtr ExpressionReader::ReadExpression() {
+    ValuePtr value = ReadLevel(Precedence::Relation);
+    if (const FoldError* error = value->Unfolded.get()) {
+        throw CompileFailure(error->Position.value_or(tokens_.Position()), error->Code,
+                             error->Param);
+    }
+    return value;
+}
 
 ValueList ExpressionReader::ReadList(Token close, CompilerError missingComma) {
     ValueList values;
@@ -52,7 +62,7 @@ ValuePtr ExpressionReader::ReadFactor(Precedence signScope) {
         return std::make_unique<TScriptValueData>(position, *literal);
     }
     if (tokens_.Accept(tkOpenRound)) {
-        return Closed(ReadExpression());
+        return Closed(ReadLevel(Precedence::Relation));
     }
     if (tokens_.Accept(tkPlus)) {
         return ReadLevel(signScope, signScope);
@@ -150,7 +160,7 @@ ValuePtr ExpressionReader::ReadAssigned() {
 ValuePtr ExpressionReader::ReadSoleArgument() {
     tokens_.Next();
     tokens_.Expect(tkOpenRound);
-    return ReadExpression();
+    return ReadLevel(Precedence::Relation);
 }
 
 ValuePtr ExpressionReader::Closed(ValuePtr value) {

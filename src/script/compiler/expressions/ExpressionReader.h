@@ -14,7 +14,7 @@ class ExpressionReader {
 public:
     ExpressionReader(Compilation& compilation, TokenReader& tokens, TScriptInternalProcedure& proc);
 
-    ValuePtr ReadExpression() { return ReadLevel(Precedence::Relation); }
+    ValuePtr ReadExpression();
     // Reads values between commas, from after an opening bracket to after the closing one.
     ValueList ReadList(Token close, CompilerError missingComma);
 

@@ -222,16 +222,11 @@ TScriptType* BinaryResultType(SymbolTable& symbols, const TScriptValue& left, Op
     return Operands(symbols, left, right).ResultOf(op);
 }
 
-TScriptType* UnaryResultType(SymbolTable& symbols, UnaryOperator op, TScriptType* operand) {
-    if (op == UnaryOperator::Not) {
-        const bool fits =
-            IsInteger(operand) || IsVariant(operand) || symbols.IsBooleanType(operand);
-        return fits ? operand : nullptr;
+TScriptType& UnaryResultType(SymbolTable& symbols, UnaryOperator op, TScriptType& operand) {
+    if (op == UnaryOperator::Negate && Is(&operand, Byte, Word, LongWord)) {
+        return symbols.FindBaseType(Is(&operand, LongWord) ? Int64 : LongInt);
     }
-    if (Is(operand, Byte, Word, LongWord)) {
-        return &symbols.FindBaseType(Is(operand, LongWord) ? Int64 : LongInt);
-    }
-    return IsNumeric(operand) || IsVariant(operand) ? operand : nullptr;
+    return operand;
 }
 
 bool IsCalculation(const TScriptValue& value) {

@@ -15,7 +15,8 @@ class SymbolTable;
 // None when the operands do not fit the operator.
 TScriptType* BinaryResultType(SymbolTable& symbols, const TScriptValue& left, Operator op,
                               const TScriptValue& right);
-TScriptType* UnaryResultType(SymbolTable& symbols, UnaryOperator op, TScriptType* operand);
+// The operand's own type, except that a negation has a sign.
+TScriptType& UnaryResultType(SymbolTable& symbols, UnaryOperator op, TScriptType& operand);
 
 // Whether the node changes its first operand in place: any operator but a comparison or a cast.
 bool IsCalculation(const TScriptValue& value);

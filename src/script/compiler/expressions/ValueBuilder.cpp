@@ -48,6 +48,29 @@ bool CountsCharacters(const SymbolTable& symbols, const TScriptValue& text) {
            CountsCharacters(symbols, *call->Parameters.front().Argument);
 }
 
+// The constant that `fold` makes in the place of the node; else the node, marked with the reason.
+template <typename Fold>
+ValuePtr Folded(ValuePtr node, SymbolTable& symbols, Fold fold) {
+    try {
+        const ConstantValue value = fold(ConstantFolder(symbols));
+        symbols.UseType(&value.Type());
+        auto constant = std::make_unique<TScriptValueData>(node->Position, value);
+        constant->Folded = true;
+        return constant;
+    } catch (const FoldFailure& failure) {
+        node->Unfolded = std::make_unique<FoldError>(FoldError{failure.Code, failure.Param, {}});
+        if (failure.Code == TypeMismatch && node->As<TScriptBinValueOp>()) {
+            node->Unfolded->Position = node->Position;
+        }
+        return node;
+    }
+}
+
+const ConstantValue* WrittenConstant(const TScriptValue& value) {
+    const auto* data = value.As<TScriptValueData>();
+    return data && !data->Folded ? &data->Value : nullptr;
+}
+
 }  // namespace
 
 ValuePtr ValueBuilder::Constant(const ConstantValue& value) const {
@@ -98,14 +121,15 @@ ValuePtr ValueBuilder::Operation(ValuePtr left, Operator op, ValuePtr right,
                                  TScriptType& type) const {
     const ConstantValue* a = ConstantOf(*left);
     const ConstantValue* b = ConstantOf(*right);
-    if (a && b) {
-        return Constant(ConstantFolder(symbols_, tokens_.Position()).PreCalc(*a, op, *b));
-    }
     auto node = MakeValue<TScriptBinValueOp>(tokens_.Position(), &type);
     node->Op = op;
     node->Left = node->Adopt(std::move(left));
     node->Right = node->Adopt(std::move(right));
-    return node;
+    if (!a || !b) {
+        return node;
+    }
+    return Folded(std::move(node), symbols_,
+                  [&](const ConstantFolder& folder) { return folder.PreCalc(*a, op, *b); });
 }
 
 // The bytecode has one division, which keeps a fraction for reals and for Variants that hold one.
@@ -124,8 +148,8 @@ ValuePtr ValueBuilder::WholeQuotient(ValuePtr left, ValuePtr right, TScriptType&
 
 void ValueBuilder::WarnOfConstantOperand(const TScriptValue& left, Operator op,
                                          const TScriptValue& right) const {
-    const ConstantValue* first = ConstantOf(left);
-    const ConstantValue* constant = first ? first : ConstantOf(right);
+    const ConstantValue* first = WrittenConstant(left);
+    const ConstantValue* constant = first ? first : WrittenConstant(right);
     if (!constant) {
         return;
     }
@@ -140,31 +164,37 @@ void ValueBuilder::WarnOfConstantOperand(const TScriptValue& left, Operator op,
     compilation_.messages.push_back({code, param, {}, left.Position});
 }
 
+// Whether a variable's value suits the operator is found at run time.
 ValuePtr ValueBuilder::Unary(UnaryOperator op, ValuePtr operand) const {
-    if (const ConstantValue* constant = ConstantOf(*operand)) {
-        const ConstantFolder folder(symbols_, tokens_.Position());
-        return std::make_unique<TScriptValueData>(
-            operand->Position,
-            op == UnaryOperator::Not ? folder.Not(*constant) : folder.Negate(*constant));
-    }
-    TScriptType* type = UnaryResultType(symbols_, op, operand->Type);
-    if (!type) {
+    if (!operand->Type) {
         tokens_.Fail(TypeMismatch);
     }
-    auto node = MakeValue<TScriptUnValueOp>(tokens_.Position(), type);
-    node->Op = op;
-    node->Operand = node->Adopt(std::move(operand));
-    return node;
+    TScriptType& type = UnaryResultType(symbols_, op, *operand->Type);
+    return Operation(op, std::move(operand), type);
 }
 
 ValuePtr ValueBuilder::Convert(ValuePtr operand, TScriptType& type) const {
-    if (const ConstantValue* constant = ConstantOf(*operand)) {
-        return Constant(ConstantFolder(symbols_, tokens_.Position()).Convert(*constant, type));
-    }
-    auto node = MakeValue<TScriptUnValueOp>(tokens_.Position(), symbols_.UseType(&type));
-    node->Op = UnaryOperator::Convert;
+    return Operation(UnaryOperator::Convert, std::move(operand), *symbols_.UseType(&type));
+}
+
+ValuePtr ValueBuilder::Operation(UnaryOperator op, ValuePtr operand, TScriptType& type) const {
+    const ConstantValue* constant = ConstantOf(*operand);
+    auto node = MakeValue<TScriptUnValueOp>(tokens_.Position(), &type);
+    node->Op = op;
     node->Operand = node->Adopt(std::move(operand));
-    return node;
+    if (!constant) {
+        return node;
+    }
+    if (op != UnaryOperator::Convert) {
+        node->Position = node->Operand->Position;
+    }
+    return Folded(std::move(node), symbols_, [&](const ConstantFolder& folder) {
+        switch (op) {
+        case UnaryOperator::Not: return folder.Not(*constant);
+        case UnaryOperator::Negate: return folder.Negate(*constant);
+        default: return folder.Convert(*constant, type);
+        }
+    });
 }
 
 ValuePtr ValueBuilder::Call(std::uint32_t procNo, ValueList arguments) const {
@@ -240,14 +270,17 @@ TScriptType* ValueBuilder::ReferenceType(const TScriptValue& argument, TScriptTy
         throw CompileFailure(argument.Position, VariableExpected);
     }
     TScriptType* actual = argument.Type;
-    if (Is(formal, Array) && Is(actual, Array)) {
-        const TScriptType* element = formal->As<TScriptArrayType>()->ArrayTypeNo;
-        if (!element || element == actual->As<TScriptArrayType>()->ArrayTypeNo) {
-            return actual;
-        }
+    if (formal == actual) {
+        return actual;
     }
-    if (formal != actual) {
+    const auto* wanted = formal->As<TScriptArrayType>();
+    const auto* given = actual->As<TScriptArrayType>();
+    if (!wanted || !given || (wanted->ArrayTypeNo && wanted->ArrayTypeNo != given->ArrayTypeNo)) {
         tokens_.Fail(TypeMismatch);
+    }
+    // Equal elements are enough only where the length is not part of the type.
+    if (!Is(formal, Array) || !Is(actual, Array)) {
+        throw CompileFailure(argument.Position, TypeMismatch);
     }
     return actual;
 }

@@ -44,6 +44,7 @@ public:
 
 private:
     ValuePtr Operation(ValuePtr left, Operator op, ValuePtr right, TScriptType& type) const;
+    ValuePtr Operation(UnaryOperator op, ValuePtr operand, TScriptType& type) const;
     ValuePtr WholeQuotient(ValuePtr left, ValuePtr right, TScriptType& type) const;
     void WarnOfConstantOperand(const TScriptValue& left, Operator op,
                                const TScriptValue& right) const;

@@ -1,6 +1,7 @@
 #include "script/compiler/expressions/Values.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "script/compiler/CompileFailure.h"
 
@@ -12,6 +13,9 @@ ValuePtr TScriptValue::Adopt(ValuePtr child) {
     }
     Height = std::max(Height, child->Height + 1);
     WritesVariables = WritesVariables || child->WritesVariables;
+    if (!Unfolded) {
+        Unfolded = std::move(child->Unfolded);
+    }
     return child;
 }
 

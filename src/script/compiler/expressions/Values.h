@@ -5,8 +5,12 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
+#include <QByteArray>
+
+#include "script/compiler/CompilerMessage.h"
 #include "script/compiler/SourcePosition.h"
 #include "script/compiler/expressions/Operator.h"
 #include "script/compiler/symbols/ConstantValue.h"
@@ -16,6 +20,14 @@ namespace quillix::script {
 
 struct TScriptValue;
 using ValuePtr = std::unique_ptr<TScriptValue>;
+
+// Constants that could not be folded. That is reported only once the whole expression has been
+// read, so that a mistake in its grammar or its types comes first.
+struct FoldError {
+    CompilerError Code;
+    QByteArray Param;
+    std::optional<SourcePosition> Position;  // none: the token after the expression
+};
 
 struct TScriptValue {
     // A chain of operators is as high as it is long, and every walk over a tree recurses.
@@ -32,13 +44,14 @@ struct TScriptValue {
         return dynamic_cast<const T*>(this);
     }
 
-    // Every child passes through here, so that Height and WritesVariables cover it.
+    // Every child passes through here, so that Height, WritesVariables and Unfolded cover it.
     ValuePtr Adopt(ValuePtr child);
 
     SourcePosition Position;
     TScriptType* Type = nullptr;  // none for nil, @Routine and the call of a procedure
     int Height = 1;
-    bool WritesVariables = false;  // a call within it may change one
+    bool WritesVariables = false;         // a call within it may change one
+    std::unique_ptr<FoldError> Unfolded;  // the first within it
 };
 
 template <typename Node>
@@ -71,6 +84,7 @@ struct TScriptValueData : TScriptValue {
     TScriptValueData(const SourcePosition& position, const ConstantValue& value);
 
     ConstantValue Value;
+    bool Folded = false;  // the result of an operator, not a literal or a name
 };
 
 struct TScriptUnValueOp : TScriptValue {

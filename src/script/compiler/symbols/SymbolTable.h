@@ -53,6 +53,7 @@ public:
     std::uint32_t StandardProc(const QByteArray& name);
     bool IsStandardProc(std::uint32_t number, const QByteArray& name) const;
     std::uint32_t Import(TScriptRegProc& proc);
+    std::uint32_t ImportUnnamed(const TScriptParametersDecl& decl, const QByteArray& importDecl);
 
     // The imports through which scripts work with interfaces.
     std::uint32_t MethodProc(TScriptInterfaceMethod& method);
@@ -60,8 +61,6 @@ public:
     std::uint32_t NilProc(TScriptInterface& intf);
 
 private:
-    std::uint32_t ImportUnnamed(const TScriptParametersDecl& decl, const QByteArray& importDecl);
-
     std::vector<TScriptType*> usedTypes_;
 };
 

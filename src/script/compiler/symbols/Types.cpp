@@ -4,6 +4,7 @@
 #include <climits>
 #include <limits>
 
+#include "script/common/ScriptUtils.h"
 #include "script/compiler/symbols/Interface.h"
 
 namespace quillix::script {
@@ -85,7 +86,7 @@ std::uint32_t TScriptSetType::BitSize() const {
 }
 
 std::uint32_t TScriptSetType::ByteSize() const {
-    return (BitSize() + CHAR_BIT - 1) / CHAR_BIT;
+    return RoundUpToMultiple(BitSize(), CHAR_BIT) / CHAR_BIT;
 }
 
 BaseType TScriptEnumType::StoredType() const {

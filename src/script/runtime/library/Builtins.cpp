@@ -20,11 +20,11 @@ long double Sqrt(long double number) {
 }
 
 void RegisterNumbers(TScriptExec& exec) {
-    exec.RegisterHostFunction("IntToStr", [](std::int32_t n) { return QByteArray::number(n); });
+    exec.RegisterHostFunction("IntToStr", ScriptIntToStr);
     exec.RegisterHostFunction("Int64ToStr", [](qint64 n) { return QByteArray::number(n); });
     exec.RegisterHostFunction("FloatToStr", [](long double x) { return FloatToStr(x); });
     exec.RegisterHostFunction("StrToInt", StrToInt);
-    exec.RegisterHostFunction("StrToIntDef", StrToIntDef);
+    exec.RegisterHostFunction("StrToIntDef", ScriptStrToIntDef);
     exec.RegisterHostFunction("StrToInt64", StrToInt64);
     exec.RegisterHostFunction("StrToFloat", ScriptStrToFloat);
 

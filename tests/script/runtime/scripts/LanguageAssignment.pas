@@ -109,4 +109,7 @@ begin
   try x := (x + 1) mod zero except end;
   try x := y + StrToInt('?') except end;
   CheckEqual(x, 1, 'an error leaves the destination alone');
+  try s := -names[0] except end;
+  try s := 'x' + not names[0] except end;
+  CheckEqual(s, 'ababab', 'so does an operator that does not suit a text');
 end.
