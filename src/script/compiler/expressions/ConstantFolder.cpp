@@ -260,12 +260,12 @@ ConstantValue ConstantFolder::Convert(const ConstantValue& operand, TScriptType&
 
 ConstantValue ConstantFolder::Compared(Operator op, std::partial_ordering order) const {
     switch (op) {
-    case Operator::GreaterEqual: return Boolean(order >= 0);
-    case Operator::LessEqual: return Boolean(order <= 0);
-    case Operator::Greater: return Boolean(order > 0);
-    case Operator::Less: return Boolean(order < 0);
-    case Operator::Equal: return Boolean(order == 0);
-    case Operator::NotEqual: return Boolean(order != 0);
+    case Operator::GreaterEqual: return Boolean(std::is_gteq(order));
+    case Operator::LessEqual: return Boolean(std::is_lteq(order));
+    case Operator::Greater: return Boolean(std::is_gt(order));
+    case Operator::Less: return Boolean(std::is_lt(order));
+    case Operator::Equal: return Boolean(std::is_eq(order));
+    case Operator::NotEqual: return Boolean(std::is_neq(order));
     default: Fail();
     }
 }
