@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <csignal>
 #include <thread>
 #include <vector>
 
@@ -66,12 +67,16 @@ bool HasEnded(pid_t child) {
     return waitid(P_PID, child, &info, WEXITED | WNOHANG | WNOWAIT) != 0 || info.si_pid == child;
 }
 
-// Reads what the pipe holds now. False once every writer has closed it.
-bool Drain(int pipe, QByteArray& output) {
+// Reads what the pipe holds now. False once every writer has closed it, or `output` has
+// grown beyond `maxOutput`.
+bool Drain(int pipe, QByteArray& output, qsizetype maxOutput) {
     char block[16384];
     ssize_t count = 0;
-    while ((count = read(pipe, block, sizeof block)) > 0)
+    while ((count = read(pipe, block, sizeof block)) > 0) {
         output.append(block, count);
+        if (output.size() > maxOutput)
+            return false;
+    }
     return count < 0 && (errno == EAGAIN || errno == EINTR);
 }
 
@@ -89,7 +94,8 @@ std::optional<int> RunProgram(const QStringList& command) {
     return child ? ExitCodeOf(*child) : std::nullopt;
 }
 
-std::optional<int> RunProgram(const QStringList& command, Captured captured, QByteArray& output) {
+std::optional<int> RunProgram(const QStringList& command, Captured captured, QByteArray& output,
+                              qsizetype maxOutput) {
     output.clear();
     int ends[2];
     if (pipe2(ends, O_CLOEXEC) != 0)
@@ -103,11 +109,14 @@ std::optional<int> RunProgram(const QStringList& command, Captured captured, QBy
     fcntl(readEnd.Get(), F_SETFL, O_NONBLOCK);
     for (;;) {
         const bool ended = HasEnded(*child);
-        if (!Drain(readEnd.Get(), output) || ended)
-            return ExitCodeOf(*child);
+        if (!Drain(readEnd.Get(), output, maxOutput) || ended)
+            break;
         pollfd readable{readEnd.Get(), POLLIN, 0};
         poll(&readable, 1, kExitCheckIntervalMs);
     }
+    if (output.size() > maxOutput)
+        kill(*child, SIGKILL);
+    return ExitCodeOf(*child);
 }
 
 }  // namespace quillix

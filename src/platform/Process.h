@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <optional>
 
 #include <QByteArray>
@@ -20,6 +21,8 @@ std::optional<int> RunProgram(const QStringList& command);
 enum class Captured { Output, OutputAndErrors };
 
 // As RunProgram, and collects what the program prints. Errors that are not captured are dropped.
-std::optional<int> RunProgram(const QStringList& command, Captured captured, QByteArray& output);
+// A program that prints more than `maxOutput` bytes is killed, and `output` is then longer too.
+std::optional<int> RunProgram(const QStringList& command, Captured captured, QByteArray& output,
+                              qsizetype maxOutput = std::numeric_limits<qsizetype>::max());
 
 }  // namespace quillix

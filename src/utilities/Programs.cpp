@@ -14,9 +14,10 @@ std::uint32_t ExecuteProgram(const QByteArray& command, bool waitForProgram) {
     return code ? *code : kProgramNotStarted;
 }
 
-std::uint32_t ExecConsoleApp(const QByteArray& commandLine, QByteArray& output) {
-    const auto code =
-        RunProgram(SplitCommandLine(Widen(commandLine)), Captured::OutputAndErrors, output);
+std::uint32_t ExecConsoleApp(const QByteArray& commandLine, QByteArray& output,
+                             qsizetype maxOutput) {
+    const auto code = RunProgram(SplitCommandLine(Widen(commandLine)), Captured::OutputAndErrors,
+                                 output, maxOutput);
     return code ? *code : kProgramNotStarted;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 
 #include <QByteArray>
 
@@ -14,7 +15,9 @@ inline constexpr std::uint32_t kProgramNotStarted = 0xFFFFFFFF;
 // The exit code, or 0 without waiting.
 std::uint32_t ExecuteProgram(const QByteArray& command, bool waitForProgram);
 
-// The exit code. `output` gets the program's output and errors as they came.
-std::uint32_t ExecConsoleApp(const QByteArray& commandLine, QByteArray& output);
+// The exit code. `output` gets the program's output and errors as they came. The program is
+// killed once they exceed `maxOutput` bytes.
+std::uint32_t ExecConsoleApp(const QByteArray& commandLine, QByteArray& output,
+                             qsizetype maxOutput = std::numeric_limits<qsizetype>::max());
 
 }  // namespace quillix

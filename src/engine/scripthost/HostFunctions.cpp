@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <limits>
 #include <thread>
+#include <utility>
 
 #include "engine/Prompter.h"
 #include "platform/Conversions.h"
@@ -45,7 +46,7 @@ void ArraySetLength(HostCall& call) {
     script::SetArrayLength(call[0], script::GetInt(call[1]));
 }
 
-// A script chooses how long these three results get, so they keep to the runtime's limit.
+// A script chooses how large the next results get, so they keep to the runtime's limits.
 
 void SetTextLength(QString& text, int length) {
     if (length < 0)
@@ -66,6 +67,29 @@ QString ReplaceText(const QString& text, const QString& from, const QString& to)
         script::RequireTextLength(kept + (text.size() - kept) / from.size() * to.size());
     }
     return Replace(text, from, to);
+}
+
+QStringList SplitText(const QString& text, const QString& delimiter) {
+    std::size_t parts = 1;
+    for (qsizetype at = 0; !delimiter.isEmpty() && (at = text.indexOf(delimiter, at)) >= 0;
+         at += delimiter.size()) {
+        if (++parts > script::kMaxLiveValues)
+            script::RaiseError(ErrorCode::OutOfMemory);
+    }
+    return WideSplitString(text, delimiter);
+}
+
+QByteArray ReadContent(const QString& fileName) {
+    script::RequireTextLength(WideFileSize(fileName));
+    return FileReadContent(fileName);
+}
+
+std::uint32_t CaptureOutput(const QByteArray& commandLine, QByteArray& output) {
+    QByteArray printed;
+    const std::uint32_t exitCode = ExecConsoleApp(commandLine, printed, script::kMaxTextLength);
+    script::RequireTextLength(printed.size());
+    output = std::move(printed);
+    return exitCode;
 }
 
 HostFunctions TextFunctions() {
@@ -193,14 +217,14 @@ HostFunctions ContentFunctions() {
         Bound("function FileReadLine(const FileName: WideString; LineNum: Integer): string;",
               FileReadLine),
         Bound("function FileCountLines(const FileName: WideString): Integer;", FileCountLines),
-        Bound("function FileReadContent(const FileName: WideString): string;", FileReadContent),
+        Bound("function FileReadContent(const FileName: WideString): string;", ReadContent),
         Bound("procedure FileWriteContent(const FileName: WideString; const Content: string);",
               FileWriteContent),
         Bound("procedure WideScanDir(const Dir: WideString; var Files: TStringsArray;"
               "const IncludeSubfolders, IncludeHiddenFiles: Boolean; const Mask: WideString);",
               WideScanDir),
         Bound("function WideSplitString(const Input, Delimiter: WideString): TStringsArray;",
-              WideSplitString),
+              SplitText),
     };
 }
 
@@ -229,7 +253,7 @@ HostFunctions SystemFunctions(Prompter& prompter, RandomGenerator& random) {
         Bound("function ExecuteProgram(const Command: string; WaitForProgram: Boolean): Cardinal;",
               ExecuteProgram),
         Bound("function ExecConsoleApp(const CommandLine: string; out Output: string): Cardinal;",
-              ExecConsoleApp),
+              CaptureOutput),
         Bound("procedure DivMod(Dividend: Integer; Divisor: Word; var Result, Remainder: Word);",
               DivMod),
         Bound("procedure WideShowMessage(const Msg: WideString);",
