@@ -5,7 +5,6 @@
 #include "platform/FileName.h"
 #include "platform/Utf8.h"
 #include "unicode/runtime/WideStrings.h"
-#include "utilities/FileContent.h"
 #include "utilities/FileNames.h"
 
 namespace quillix {

@@ -1,7 +1,10 @@
 #include "engine/NamedFiles.h"
 
+#include <cerrno>
+
 #include "platform/Exception.h"
 #include "platform/FolderReader.h"
+#include "platform/Stream.h"
 #include "platform/WholeFile.h"
 #include "unicode/runtime/WideFileSystem.h"
 #include "unicode/runtime/WidePaths.h"
@@ -29,15 +32,16 @@ QStringList NamedFiles::Names() const {
     return names;
 }
 
-void NamedFiles::CreateFolder() const {
-    WideForceDirectories(folder_);
+bool NamedFiles::CreateFolder() const {
+    return WideForceDirectories(folder_);
 }
 
 void NamedFiles::Write(const QString& name, const QByteArray& content) const {
     const QString path = PathOf(name);
     if (path.isEmpty())
         throw EFCreateError(QStringLiteral("Incorrect Name!"));
-    CreateFolder();
+    if (!CreateFolder())
+        RaiseCreateError(path, errno);
     WriteFileAtomically(path, content);
 }
 

@@ -19,7 +19,8 @@ public:
     // In the file system's order.
     QStringList Names() const;
 
-    void CreateFolder() const;
+    // A failure leaves its reason in errno.
+    bool CreateFolder() const;
     // Creates the folder if need be. Raises on failure, and an existing file then stays whole.
     void Write(const QString& name, const QByteArray& content) const;
 

@@ -1,5 +1,6 @@
 #include "engine/RenFile.h"
 
+#include <cerrno>
 #include <utility>
 
 #include "platform/FileMove.h"
@@ -14,13 +15,9 @@ namespace quillix {
 
 namespace {
 
-QStringView LastComponent(QStringView path) {
-    return path.sliced(path.lastIndexOf(kPathDelimiter) + 1);
-}
-
 // "a/", "a/." and "a/.." can reach a folder, but would leave its record without a name to undo by.
 bool EndsInName(QStringView path) {
-    const QStringView name = LastComponent(path);
+    const QStringView name = NameOf(path);
     return !name.isEmpty() && name != u"." && name != u"..";
 }
 
@@ -62,19 +59,12 @@ void TRenFile::MakeAbsolute(QString& name) const {
 }
 
 bool TRenFile::TargetTaken(const QString& newName) const {
-    return IsOtherEntryAt(TargetOf(newName));
+    return StateOfTarget(TargetOf(newName)) == FileState::fsTargetExists;
 }
 
 bool TRenFile::Validate(const QString& newName) {
-    const QString target = TargetOf(newName);
-    if (!IsValidFileName(LastComponent(newName)) || !IsEncodableFileName(newName))
-        State = FileState::fsInvalidName;
-    else if (IsOtherEntryAt(target))
-        State = FileState::fsTargetExists;
-    else if (target.size() > kMaxPathLength)
-        State = FileState::fsPathTooLong;
-    else
-        State = FileState::fsValid;
+    const bool isName = IsValidFileName(NameOf(newName)) && IsEncodableFileName(newName);
+    State = isName ? StateOfTarget(TargetOf(newName)) : FileState::fsInvalidName;
     return State == FileState::fsValid;
 }
 
@@ -94,6 +84,11 @@ bool TRenFile::Undo() {
     const QString target = oldFullPath_;
     const bool moved = !MoveEntry(source, target);
     return Finish(moved, std::move(source), target);
+}
+
+void TRenFile::MarkFailed() {
+    State = FileState::fsFailed;
+    oldFullPath_ = QString();
 }
 
 bool TRenFile::ReadTimes() const {
@@ -126,19 +121,30 @@ QString TRenFile::TargetOf(QString newName) const {
     return newName;
 }
 
-bool TRenFile::IsOtherEntryAt(const QString& target) const {
+FileState TRenFile::StateOfTarget(const QString& target) const {
     const bool isOwnPath = target.size() == path_.size() + name_.size() && target.endsWith(name_) &&
                            target.startsWith(path_);
-    return !isOwnPath && EntryExists(target) && !IsSameEntry(GetFullPath(), target);
+    if (!isOwnPath) {
+        if (!EntryExists(target)) {
+            // Most file systems count a name in bytes, so a short path can be too long as well.
+            if (errno == ENAMETOOLONG)
+                return FileState::fsPathTooLong;
+        } else if (!IsSameEntry(GetFullPath(), target)) {
+            return FileState::fsTargetExists;
+        }
+    }
+    return target.size() > kMaxPathLength ? FileState::fsPathTooLong : FileState::fsValid;
 }
 
 bool TRenFile::Finish(bool moved, QString source, const QString& target) {
-    State = moved ? FileState::fsRenamed : FileState::fsFailed;
-    oldFullPath_ = moved ? std::move(source) : QString();
-    if (!moved)
+    if (!moved) {
+        MarkFailed();
         return false;
+    }
+    State = FileState::fsRenamed;
+    oldFullPath_ = std::move(source);
 
-    const QStringView name = LastComponent(target);
+    const QStringView name = NameOf(target);
     const QStringView folder = QStringView(target).chopped(name.size());
     if (folder != path_)
         path_ = folder.toString();

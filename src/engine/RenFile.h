@@ -60,6 +60,8 @@ public:
     // The place that is left is kept, so a second undo renames again.
     bool Undo();
     bool CanUndo() const { return !oldFullPath_.isEmpty(); }
+    // As after a move that has failed: there is nothing to undo.
+    void MarkFailed();
 
     // As it was when the record was made: 0 for a folder and for a missing file.
     qint64 GetSize() const { return size_; }
@@ -81,7 +83,7 @@ private:
     enum class TimesState : std::uint8_t { Unread, Read, Failed };
 
     QString TargetOf(QString newName) const;
-    bool IsOtherEntryAt(const QString& target) const;
+    FileState StateOfTarget(const QString& target) const;
     // Takes note of the outcome of a move from `source`, where the file was, to `target`.
     bool Finish(bool moved, QString source, const QString& target);
 

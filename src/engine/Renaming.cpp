@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <QSet>
+
 #include "engine/Prompter.h"
 #include "engine/RenFiles.h"
 #include "engine/Settings.h"
@@ -13,15 +15,34 @@ namespace quillix {
 namespace {
 
 // Asks about each file that is in the way, until the user has answered for all of them.
-class OverwriteQuestions {
+class OverwritingRun {
 public:
-    explicit OverwriteQuestions(Prompter& prompter) : prompter_(prompter) {}
+    explicit OverwritingRun(Prompter& prompter) : prompter_(prompter) {}
 
-    IfTaken Decide(const TRenFile& file) {
-        if (lastAnswer_ == OverwriteAnswer::NoToAll || !file.TargetTaken(file.GetNewName()))
-            return IfTaken::Fail;
+    bool Rename(TRenFile& file) {
+        // A file that this run has overwritten is gone. Moving what took its place would carry that
+        // one on through a chain of names, over every file on the way.
+        if (!overwritten_.isEmpty() &&
+            overwritten_.contains(CanonicalEntryPath(file.GetFullPath()))) {
+            file.MarkFailed();
+            return false;
+        }
         QString target = file.GetNewName();
         file.MakeAbsolute(target);
+        if (Decide(file, target) == IfTaken::Fail)
+            return file.Rename(file.GetNewName());
+
+        const QString place = CanonicalEntryPath(target);
+        if (!file.Rename(file.GetNewName(), IfTaken::Replace))
+            return false;
+        overwritten_.insert(place);
+        return true;
+    }
+
+private:
+    IfTaken Decide(const TRenFile& file, const QString& target) {
+        if (lastAnswer_ == OverwriteAnswer::NoToAll || !file.TargetTaken(file.GetNewName()))
+            return IfTaken::Fail;
         // No answer could make a folder give way.
         const auto status = StatEntry(target);
         if (!status || status->kind == EntryKind::Folder)
@@ -34,9 +55,9 @@ public:
         return agreed ? IfTaken::Replace : IfTaken::Fail;
     }
 
-private:
     Prompter& prompter_;
     OverwriteAnswer lastAnswer_ = OverwriteAnswer::No;
+    QSet<QString> overwritten_;
 };
 
 }  // namespace
@@ -69,15 +90,14 @@ bool AllNewNamesEmpty(const TRenFiles& files) {
 
 RenameCounts RenameFiles(TRenFiles& files, const Settings& settings, Prompter& prompter) {
     RenameCounts counts;
-    OverwriteQuestions questions(prompter);
+    OverwritingRun overwriting(prompter);
     for (const auto& file : files) {
         if (!file->Marked) {
             ++counts.skipped;
             continue;
         }
-        const IfTaken ifTaken =
-            settings.OverwriteWithNewName ? questions.Decide(*file) : IfTaken::Fail;
-        if (file->Rename(file->GetNewName(), ifTaken))
+        if (settings.OverwriteWithNewName ? overwriting.Rename(*file)
+                                          : file->Rename(file->GetNewName()))
             ++counts.renamed;
         else
             ++counts.failed;

@@ -29,7 +29,8 @@ ValidationCounts ValidateFiles(TRenFiles& files);
 bool AllNewNamesEmpty(const TRenFiles& files);
 
 // Renames the marked files in list order. With OverwriteWithNewName, asks about each file that is
-// in the way; the list must not change while a question is open.
+// in the way; the list must not change while a question is open. A listed file that is overwritten
+// before its turn counts as failed.
 RenameCounts RenameFiles(TRenFiles& files, const Settings& settings, Prompter& prompter);
 
 int CountUndoable(const TRenFiles& files);

@@ -3,7 +3,6 @@
 #include "engine/Prompter.h"
 #include "platform/Utf8.h"
 #include "platform/WholeFile.h"
-#include "utilities/FileContent.h"
 
 namespace quillix {
 

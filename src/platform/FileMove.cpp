@@ -1,6 +1,10 @@
 // Within a file system a move is one renameat2. Across file systems it is three steps: a complete,
 // flushed copy is staged beside the target; the copy is renamed into place; the source is removed.
 // A failing step takes back the ones before it. A kill between the last two leaves both files.
+//
+// Nothing is taken back unless the source is seen to be still there, because a network file system
+// can report a failure for a step that it has taken. Steps that follow the removal of a name use
+// canonical paths, because any other path may have led through that name.
 
 #include "platform/FileMove.h"
 
@@ -21,6 +25,8 @@ namespace quillix {
 namespace {
 
 constexpr std::size_t kCopyBlockSize = 1 << 20;
+// Short enough to leave room for a temporary name on any file system.
+constexpr qsizetype kDetourStemLength = 64;
 
 std::error_code ResultOf(int systemCall) {
     return systemCall == 0 ? std::error_code() : LastError();
@@ -33,6 +39,10 @@ std::error_code Rename(const char* from, const char* to, unsigned flags) {
 bool IsUnsupported(std::error_code error) {
     return error == std::errc::invalid_argument || error == std::errc::function_not_supported ||
            error == std::errc::operation_not_supported;
+}
+
+bool CreateEmptyFile(const char* path) {
+    return FileDescriptor(open(path, O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR)).Get() >= 0;
 }
 
 // For file systems without RENAME_NOREPLACE. Both ways take the name with a call that fails when
@@ -49,13 +59,12 @@ std::error_code RenameByClaiming(const char* from, const char* to) {
         // Had the source vanished meanwhile, the new link would be the last one.
         if (error == std::errc::no_such_file_or_directory)
             return {};
-    } else if (isFolder ? mkdir(to, S_IRWXU) == 0
-                        : FileDescriptor(open(to, O_CREAT | O_EXCL | O_CLOEXEC, 0)).Get() >= 0) {
+    } else if (isFolder ? mkdir(to, S_IRWXU) == 0 : CreateEmptyFile(to)) {
         error = ResultOf(rename(from, to));
     } else {
         return LastError();
     }
-    if (error)
+    if (error && StatAt(AT_FDCWD, from, AT_SYMLINK_NOFOLLOW))
         unlinkat(AT_FDCWD, to, isFolder ? AT_REMOVEDIR : 0);
     return error;
 }
@@ -66,16 +75,13 @@ std::error_code RenameWithoutReplacing(const char* from, const char* to) {
 }
 
 // A file system that ignores case takes a change of case for no change, so go by a third name.
-std::error_code Respell(const QString& from, const QString& to) {
+std::error_code Respell(const QString& from, QStringView newName) {
+    QString stem = NameOf(from).left(kDetourStemLength).toString();
+    if (!IsEncodableFileName(stem))
+        stem.chop(1);
     const QByteArray source = NativePath(from);
-    const QByteArray target = NativePath(to);
-    const QByteArray oldName = source.sliced(source.lastIndexOf('/') + 1);
-    const QByteArray newName = target.sliced(target.lastIndexOf('/') + 1);
-    if (oldName == newName ||
-        DecodeFileName(oldName).compare(DecodeFileName(newName), Qt::CaseInsensitive) != 0)
-        return {};
-
-    const QByteArray detour = source + ".quillix";
+    const QByteArray detour = NativePath(QString(FolderOf(from) + stem + TemporaryName()));
+    const QByteArray target = NativePath(FolderOf(from).append(newName));
     if (const auto error = RenameWithoutReplacing(source, detour))
         return error;
     const std::error_code error = RenameWithoutReplacing(detour, target);
@@ -95,13 +101,6 @@ std::error_code CopyContent(int from, int to) {
     }
 }
 
-bool IsUnchanged(const EntryStatus& before, const std::optional<EntryStatus>& now) {
-    return now && now->IsSameFile(before) && now->size == before.size &&
-           now->modified.tv_sec == before.modified.tv_sec &&
-           now->modified.tv_nsec == before.modified.tv_nsec;
-}
-
-// Owner, mode and times are set as far as the file system keeps them and this user may.
 std::error_code StageFile(const QString& from, const EntryStatus& status, StagedEntry& copy) {
     const FileDescriptor source = OpenRegularFile(from, O_RDONLY);
     if (!source)
@@ -111,8 +110,7 @@ std::error_code StageFile(const QString& from, const EntryStatus& status, Staged
     if (const auto error = CopyContent(source.Get(), copy.File()))
         return error;
 
-    const bool keptOwner = fchown(copy.File(), status.owner, status.group) == 0;
-    fchmod(copy.File(), keptOwner ? status.permissions : status.permissions & ~(S_ISUID | S_ISGID));
+    copy.TakeOwnerAndMode(status);
     const std::timespec times[] = {status.accessed, status.modified};
     futimens(copy.File(), times);
     return copy.FinishFile();
@@ -129,51 +127,76 @@ std::error_code StageLink(const QString& from, const EntryStatus& status, Staged
     return {};
 }
 
-std::error_code StageCopy(const QString& from, StagedEntry& copy) {
-    const auto source = StatEntry(from);
-    if (!source)
+// Whatever another program has written since the copy began would go with the source.
+std::error_code CheckUnchanged(const QString& path, const EntryStatus& before) {
+    const auto now = StatEntry(path);
+    if (!now)
         return LastError();
-    if (source->kind != EntryKind::File && source->kind != EntryKind::Link)
-        return make_error_code(std::errc::cross_device_link);
-    // Spares a long copy that could only be taken back.
-    if (faccessat(AT_FDCWD, NativePath(FolderOf(from)), W_OK, AT_EACCESS) != 0)
-        return LastError();
-
-    const auto stage = source->kind == EntryKind::File ? StageFile : StageLink;
-    if (const auto error = stage(from, *source, copy))
-        return error;
-    // Whatever another program wrote meanwhile would go with the source.
-    if (!IsUnchanged(*source, StatEntry(from)))
-        return make_error_code(std::errc::device_or_resource_busy);
-    return {};
+    return now->IsSameFile(before) && now->HasSameSizeAndTime(before)
+               ? std::error_code()
+               : make_error_code(std::errc::device_or_resource_busy);
 }
 
-std::error_code RemoveSource(const QString& from, const StagedEntry& copy) {
-    copy.FlushFolder();
-    // If the source is gone already, the copy is all that is left and must stay.
-    return unlink(NativePath(from)) == 0 || errno == ENOENT ? std::error_code() : LastError();
+std::error_code StageCopy(const QString& from, const EntryStatus& source, StagedEntry& copy) {
+    if (source.kind != EntryKind::File && source.kind != EntryKind::Link)
+        return make_error_code(std::errc::cross_device_link);
+    // Asks whether the source may be removed: the kernel checks every right to do so before it
+    // finds that this is no folder. That spares a copy that could only be taken back.
+    if (rmdir(NativePath(from)) != 0 && (errno == EACCES || errno == EPERM || errno == EROFS))
+        return LastError();
+
+    const auto stage = source.kind == EntryKind::File ? StageFile : StageLink;
+    if (const auto error = stage(from, source, copy))
+        return error;
+    return CheckUnchanged(from, source);
+}
+
+std::error_code RemoveSource(const QString& from, const EntryStatus& source,
+                             const StagedEntry& copy) {
+    std::error_code error = copy.FlushFolder();
+    if (!error)
+        error = CheckUnchanged(from, source);
+    if (!error)
+        error = ResultOf(unlink(NativePath(from)));
+    // If the source is gone already, the copy is all that is left and the move is done.
+    return error == std::errc::no_such_file_or_directory ? std::error_code() : error;
 }
 
 std::error_code MoveAcross(const QString& from, const QString& to) {
+    const auto source = StatEntry(from);
+    if (!source)
+        return LastError();
     if (EntryExists(to))
         return make_error_code(std::errc::file_exists);
     StagedEntry copy(FolderOf(to));
     const QByteArray target = NativePath(to);
-    if (const auto error = StageCopy(from, copy))
+    if (const auto error = StageCopy(from, *source, copy))
         return error;
     if (const auto error = RenameWithoutReplacing(copy.Path(), target))
         return error;
-    const std::error_code error = RemoveSource(from, copy);
-    if (error)
+    const std::error_code error = RemoveSource(from, *source, copy);
+    if (error && EntryExists(from))
         unlink(target);
     return error;
 }
 
-std::error_code ReplaceAcross(const QString& from, const QString& to) {
+// Two mounts can show one folder, and no device or inode number gives that away. The staged copy
+// does, by appearing beside the source.
+bool IsTargetTheSource(const QString& from, const QString& to, const StagedEntry& copy) {
+    return NameOf(from).compare(NameOf(to), Qt::CaseInsensitive) == 0 &&
+           EntryExists(FolderOf(from).append(NameOf(DecodeFileName(copy.Path()))));
+}
+
+std::error_code ReplaceAcross(const QString& from, const EntryStatus& source, const QString& to) {
     StagedEntry copy(FolderOf(to));
     const QByteArray target = NativePath(to);
-    if (const auto error = StageCopy(from, copy))
+    if (const auto error = StageCopy(from, source, copy))
         return error;
+    if (IsTargetTheSource(from, to, copy))
+        return make_error_code(std::errc::file_exists);
+    // The copy may have taken long, and an exchange would move a folder out of the way too.
+    if (const auto now = StatEntry(to); now && now->kind == EntryKind::Folder)
+        return make_error_code(std::errc::is_a_directory);
 
     // An exchange keeps the old target under the staging name until the source is gone.
     std::error_code error = Rename(copy.Path(), target, RENAME_EXCHANGE);
@@ -181,10 +204,43 @@ std::error_code ReplaceAcross(const QString& from, const QString& to) {
     if (IsUnsupported(error))
         error = ResultOf(rename(copy.Path(), target));
     if (!error)
-        error = RemoveSource(from, copy);
-    if (error && exchanged)
+        error = RemoveSource(from, source, copy);
+    if (error && exchanged && EntryExists(from))
         Rename(copy.Path(), target, RENAME_EXCHANGE);
     return error;
+}
+
+// A plain rename refuses to put a folder in the place of a file.
+std::error_code ReplaceByFolder(const QByteArray& from, const QByteArray& to) {
+    if (const auto error = Rename(from, to, RENAME_EXCHANGE))
+        return error;
+    const std::error_code error = ResultOf(unlink(from));
+    if (error)
+        Rename(from, to, RENAME_EXCHANGE);
+    return error;
+}
+
+std::error_code ReplaceExisting(const QString& from, const QString& to) {
+    const auto source = StatEntry(from);
+    const auto target = source ? StatEntry(to) : std::nullopt;
+    if (!target)
+        return LastError();
+    if (target->kind == EntryKind::Folder)
+        return make_error_code(std::errc::is_a_directory);
+    if (source->kind == EntryKind::Folder)
+        return ReplaceByFolder(NativePath(from), NativePath(to));
+    // A link that took the place of its own target would destroy the content and point at itself.
+    if (source->kind == EntryKind::Link) {
+        if (const auto content = StatTarget(from); content && content->IsSameFile(*target))
+            return make_error_code(std::errc::too_many_symbolic_link_levels);
+    }
+    // For two links to one file the kernel does nothing and reports success.
+    if (source->IsSameFile(*target)) {
+        return AreSeparateLinks(from, to) ? ResultOf(unlink(NativePath(from)))
+                                          : make_error_code(std::errc::file_exists);
+    }
+    const std::error_code error = ResultOf(rename(NativePath(from), NativePath(to)));
+    return error == std::errc::cross_device_link ? ReplaceAcross(from, *source, to) : error;
 }
 
 }  // namespace
@@ -199,33 +255,18 @@ std::error_code MoveEntry(const QString& from, const QString& to) {
     if (!error)
         return error;
     const bool crosses = error == std::errc::cross_device_link;
-    if ((crosses || error == std::errc::file_exists) && IsSameEntry(from, to))
-        return Respell(from, to);
+    if ((crosses || error == std::errc::file_exists) && IsSameEntry(from, to)) {
+        return NativePath(NameOf(from)) == NativePath(NameOf(to))
+                   ? std::error_code()
+                   : Respell(CanonicalEntryPath(from), NameOf(to));
+    }
     return crosses ? MoveAcross(from, to) : error;
 }
 
 std::error_code ReplaceEntry(const QString& from, const QString& to) {
     if (const auto error = MoveEntry(from, to); error != std::errc::file_exists)
         return error;
-    const auto source = StatEntry(from);
-    const auto target = source ? StatEntry(to) : std::nullopt;
-    if (!target)
-        return LastError();
-    if (target->kind == EntryKind::Folder)
-        return make_error_code(std::errc::is_a_directory);
-    // A link that took the place of its own target would destroy the content and point at itself.
-    if (source->kind == EntryKind::Link) {
-        if (const auto content = StatTarget(from); content && content->IsSameFile(*target))
-            return make_error_code(std::errc::too_many_symbolic_link_levels);
-    }
-    // For two links to one file the kernel does nothing and reports success. Dropping the source is
-    // safe only when the target is certain to be a second link.
-    if (source->IsSameFile(*target)) {
-        return source->linkCount > 1 ? ResultOf(unlink(NativePath(from)))
-                                     : make_error_code(std::errc::file_exists);
-    }
-    const std::error_code error = ResultOf(rename(NativePath(from), NativePath(to)));
-    return error == std::errc::cross_device_link ? ReplaceAcross(from, to) : error;
+    return ReplaceExisting(CanonicalEntryPath(from), CanonicalEntryPath(to));
 }
 
 std::error_code CopyRegularFile(const QString& from, const QString& to, IfExists ifExists) {

@@ -5,7 +5,9 @@
 #include <QString>
 
 // The only code that moves the user's files. Whatever fails, and wherever the process is killed,
-// the file is whole under its old name or its new one. An empty error code means success.
+// the file is whole under its old name or its new one. The one exception is a change of case alone
+// on a file system that ignores case: that takes two steps, and between them the file is whole
+// under the start of its name followed by ".quillix-". An empty error code means success.
 
 namespace quillix {
 

@@ -1,7 +1,9 @@
 #include "platform/FileSystem.h"
 
 #include <fcntl.h>
+#include <linux/magic.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
 #include <sys/sysmacros.h>
 
 #include <climits>
@@ -24,17 +26,32 @@ std::timespec ToTimespec(const statx_timestamp& time) {
     return {time.tv_sec, time.tv_nsec};
 }
 
-QStringView NameOf(QStringView path) {
-    return path.sliced(path.lastIndexOf(u'/') + 1);
+bool AreInOneFolder(const QString& first, const QString& second) {
+    const auto a = StatTarget(FolderOf(first));
+    const auto b = StatTarget(FolderOf(second));
+    return a && b && a->IsSameFile(*b);
 }
 
-bool ListsBoth(const QString& folder, const QByteArray& first, const QByteArray& second) {
+// Of two paths into one folder. Nothing when it cannot be listed.
+std::optional<bool> AreBothListed(const QString& first, const QString& second) {
+    FolderReader reader(FolderOf(first));
+    if (!reader.IsOpen())
+        return std::nullopt;
+    const QByteArray names[] = {NativePath(NameOf(first)), NativePath(NameOf(second))};
     int found = 0;
-    for (FolderReader reader(folder); found < 2 && reader.Next();) {
+    while (found < 2 && reader.Next()) {
         const QByteArray name = NativePath(reader.Name());
-        found += name == first || name == second;
+        found += name == names[0] || name == names[1];
     }
     return found == 2;
+}
+
+// These file systems may make up an inode number for each spelling under which an entry is sought.
+bool MayInventInodes(const QString& folder) {
+    struct statfs system {};
+    return statfs(NativePath(folder), &system) == 0 &&
+           (system.f_type == FUSE_SUPER_MAGIC || system.f_type == CIFS_SUPER_MAGIC ||
+            system.f_type == SMB2_SUPER_MAGIC);
 }
 
 bool IsRegular(const std::optional<EntryStatus>& status) {
@@ -90,23 +107,26 @@ bool IsSameEntry(const QString& first, const QString& second) {
     if (!a || first == second)
         return a.has_value();
     const auto b = StatEntry(second);
-    if (!b || !a->IsSameFile(*b))
+    if (!b || !(a->IsSameFile(*b) || a->HasSameSizeAndTime(*b)))
         return false;
-    if (a->kind == EntryKind::Folder)
-        return true;
+    if (NativePath(NameOf(first)) == NativePath(NameOf(second)))
+        return AreInOneFolder(first, second);
+    if (NameOf(first).compare(NameOf(second), Qt::CaseInsensitive) != 0 ||
+        !AreInOneFolder(first, second))
+        return false;
 
-    // One file, but perhaps under two names. The link count cannot tell: some file systems fake it.
-    const auto folderA = StatTarget(FolderOf(first));
-    const auto folderB = StatTarget(FolderOf(second));
-    if (!folderA || !folderB || !folderA->IsSameFile(*folderB))
-        return false;
-    const QByteArray nameA = NativePath(NameOf(first));
-    const QByteArray nameB = NativePath(NameOf(second));
-    if (nameA == nameB)
+    // Two spellings of one name, or two names? Only a listing can tell for sure, but that is slow.
+    if (a->IsSameFile(*b) && (a->kind == EntryKind::Folder || a->linkCount == 1))
         return true;
-    if (NameOf(first).compare(NameOf(second), Qt::CaseInsensitive) != 0)
-        return false;
-    return a->linkCount == 1 || !ListsBoth(FolderOf(first), nameA, nameB);
+    return (a->IsSameFile(*b) || MayInventInodes(FolderOf(first))) &&
+           !AreBothListed(first, second).value_or(true);
+}
+
+bool AreSeparateLinks(const QString& first, const QString& second) {
+    // The link count alone cannot tell: some file systems fake it.
+    const auto status = StatEntry(first);
+    return status && status->linkCount > 1 &&
+           (!AreInOneFolder(first, second) || AreBothListed(first, second).value_or(false));
 }
 
 FileDescriptor OpenRegularFile(const QString& path, int flags) {
@@ -124,6 +144,15 @@ FileDescriptor OpenRegularFile(const QString& path, int flags) {
 QString CanonicalPath(const QString& path) {
     char resolved[PATH_MAX];
     return realpath(NativePath(path), resolved) ? DecodeFileName(&resolved[0]) : QString();
+}
+
+QString CanonicalEntryPath(const QString& path) {
+    QString result = CanonicalPath(FolderOf(path));
+    if (result.isEmpty())
+        return {};
+    if (!result.endsWith(u'/'))
+        result += u'/';
+    return result.append(NameOf(path));
 }
 
 QString CurrentFolder() {

@@ -33,6 +33,11 @@ struct EntryStatus {
     bool IsSameFile(const EntryStatus& other) const {
         return device == other.device && inode == other.inode;
     }
+
+    bool HasSameSizeAndTime(const EntryStatus& other) const {
+        return size == other.size && modified.tv_sec == other.modified.tv_sec &&
+               modified.tv_nsec == other.modified.tv_nsec;
+    }
 };
 
 // The bytes that name a path to the kernel. A path that has none (see EncodeFileName) becomes the
@@ -53,12 +58,17 @@ bool EntryExists(const QString& path);
 // Whether two paths reach one directory entry: through "." or "..", a linked folder, or another
 // spelling on a file system that ignores case. Two hard links are two entries.
 bool IsSameEntry(const QString& first, const QString& second);
+// Whether two paths to one file are certain to be two links. That is more than !IsSameEntry: a
+// file system can know further spellings of a name, such as with its accents composed.
+bool AreSeparateLinks(const QString& first, const QString& second);
 
 // open(2) with these flags, for regular files only: a pipe or a device is refused, not waited for.
 FileDescriptor OpenRegularFile(const QString& path, int flags);
 
 // The path without links, "." and ".."; empty when it leads nowhere.
 QString CanonicalPath(const QString& path);
+// As CanonicalPath, but the last component stays as it is and need not exist.
+QString CanonicalEntryPath(const QString& path);
 // Empty when the current folder has been removed.
 QString CurrentFolder();
 // The running program's file. Raises EOSError.
@@ -66,5 +76,10 @@ QString ProgramPath();
 
 // What precedes the last component, with its delimiter; "./" for a bare name.
 QString FolderOf(const QString& path);
+
+// The last component.
+inline QStringView NameOf(QStringView path) {
+    return path.sliced(path.lastIndexOf(u'/') + 1);
+}
 
 }  // namespace quillix

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include <QCryptographicHash>
 #include <QRandomGenerator>
@@ -96,8 +97,7 @@ TInstanceChannel::TInstanceChannel(const QString& ipcName) : folder_(OpenPrivate
 }
 
 TInstanceChannel::~TInstanceChannel() {
-    if (listener_)
-        unlinkat(folder_.Get(), ownName_, 0);
+    StopReceiving();
     folder_ = {};
     for (const FileDescriptor& other : others_) {
         pollfd closed{other.Get(), POLLIN, 0};
@@ -151,6 +151,12 @@ void TInstanceChannel::Receive() {
     notifiers_ = std::make_unique<QObject>();
     auto* notifier = new QSocketNotifier(listener_.Get(), QSocketNotifier::Read, notifiers_.get());
     QObject::connect(notifier, &QSocketNotifier::activated, [this] { AcceptSender(); });
+}
+
+void TInstanceChannel::StopReceiving() {
+    notifiers_.reset();
+    if (std::exchange(listener_, {}))
+        unlinkat(folder_.Get(), ownName_, 0);
 }
 
 void TInstanceChannel::AcceptSender() {

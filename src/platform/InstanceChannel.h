@@ -40,9 +40,10 @@ public:
 
     // Makes this process an instance. Messages wait until Receive.
     void Listen();
-    // Delivers messages from the event loop, until StopReceiving.
+    // Delivers messages from the event loop.
     void Receive();
-    void StopReceiving() { notifiers_.reset(); }
+    // Ends this instance, so that a later start does not hand its paths to one that is closing.
+    void StopReceiving();
 
     std::function<void(const QString&)> OnTextMsgRecieved;
     std::function<void(const QByteArray&)> OnBinMsgRecieved;

@@ -36,9 +36,7 @@ void TMemIniFile::Section::Append(const QByteArray& line) {
 TMemIniFile::TMemIniFile(QString fileName) : fileName_(std::move(fileName)) {
     if (!StatTarget(fileName_))
         return;
-    QByteArray content = ReadWholeFile(fileName_);
-    if (content.startsWith(kUtf8ByteOrderMark))
-        content.remove(0, kUtf8ByteOrderMark.size());
+    QByteArray content = WithoutByteOrderMark(ReadWholeFile(fileName_)).toByteArray();
 
     Section* section = nullptr;
     for (const QByteArray& line : content.replace('\r', '\n').split('\n')) {

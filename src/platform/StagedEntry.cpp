@@ -1,6 +1,7 @@
 #include "platform/StagedEntry.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 
 #include <QRandomGenerator>
 
@@ -14,10 +15,12 @@ constexpr char kOpenFiles[] = "/proc/self/fd/";
 
 }  // namespace
 
+QString TemporaryName() {
+    return ".quillix-" + QString::number(QRandomGenerator::system()->generate64(), 36);
+}
+
 StagedEntry::StagedEntry(const QString& folder)
-    : folder_(NativePath(folder)),
-      path_(NativePath(folder + ".quillix-" +
-                       QString::number(QRandomGenerator::system()->generate64(), 36))) {}
+    : folder_(NativePath(folder)), path_(NativePath(QString(folder + TemporaryName()))) {}
 
 StagedEntry::~StagedEntry() {
     if (hasName_)
@@ -32,6 +35,14 @@ std::error_code StagedEntry::CreateFile(mode_t permissions) {
         hasName_ = static_cast<bool>(file_);
     }
     return file_ ? std::error_code() : LastError();
+}
+
+void StagedEntry::TakeOwnerAndMode(const EntryStatus& model) const {
+    // One at a time, since a user who may not give the file away may still belong to its group.
+    const bool keptGroup = fchown(file_.Get(), -1, model.group) == 0;
+    const bool keptOwner = fchown(file_.Get(), model.owner, -1) == 0;
+    const mode_t withheld = (keptGroup ? 0 : S_ISGID) | (keptOwner ? 0 : S_ISUID);
+    fchmod(file_.Get(), model.permissions & ~withheld);
 }
 
 std::error_code StagedEntry::FinishFile() {
@@ -51,9 +62,12 @@ std::error_code StagedEntry::CreateLink(const char* target) {
     return hasName_ ? std::error_code() : LastError();
 }
 
-void StagedEntry::FlushFolder() const {
-    if (const FileDescriptor folder(open(folder_, O_RDONLY | O_DIRECTORY | O_CLOEXEC)); folder)
-        fsync(folder.Get());
+std::error_code StagedEntry::FlushFolder() const {
+    const FileDescriptor folder(open(folder_, O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    // Any other error says that this file system does not flush folders.
+    const bool failed =
+        folder && fsync(folder.Get()) != 0 && (errno == EIO || errno == ENOSPC || errno == EDQUOT);
+    return failed ? LastError() : std::error_code();
 }
 
 }  // namespace quillix

@@ -64,21 +64,17 @@ std::optional<TrashCan> TrashCanFor(const QString& folder) {
 }  // namespace
 
 bool MoveToTrash(const QString& path) {
-    QString folder = CanonicalPath(FolderOf(path));
-    if (folder.isEmpty() || !EntryExists(path))
+    const QString entry = CanonicalEntryPath(path);
+    if (!EntryExists(entry))
         return false;
-    if (!folder.endsWith(u'/'))
-        folder += u'/';
-    const auto can = TrashCanFor(folder);
+    const auto can = TrashCanFor(FolderOf(entry));
     if (!can || !MakeOwnFolder(can->folder + "/files") || !MakeOwnFolder(can->folder + "/info"))
         return false;
 
-    const QString name = path.sliced(path.lastIndexOf(u'/') + 1);
     const QByteArray record =
-        "[Trash Info]\nPath=" +
-        NativePath(QString(folder.sliced(can->base.size()) + name)).toPercentEncoding("/") +
+        "[Trash Info]\nPath=" + NativePath(entry.sliced(can->base.size())).toPercentEncoding("/") +
         "\nDeletionDate=" + FormatDateTime("yyyy-mm-dd'T'hh:nn:ss", Now()).toLatin1() + '\n';
-    const QString stem = DecodeFileName(NativePath(name).left(kMaxStemBytes));
+    const QString stem = DecodeFileName(NativePath(NameOf(entry)).left(kMaxStemBytes));
 
     // Creating the record is what claims a name in the trash.
     for (int number = 1; number <= kMaxNamesakes; ++number) {

@@ -12,6 +12,10 @@ namespace quillix {
 
 inline constexpr QByteArrayView kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 
+inline QByteArrayView WithoutByteOrderMark(QByteArrayView bytes) {
+    return bytes.startsWith(kUtf8ByteOrderMark) ? bytes.sliced(kUtf8ByteOrderMark.size()) : bytes;
+}
+
 // Standard UTF-8, except that a lone surrogate takes three bytes, so that any text comes back.
 QByteArray Narrow(QStringView text);
 

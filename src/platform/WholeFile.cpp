@@ -3,7 +3,9 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <cstdint>
 #include <cstdio>
+#include <limits>
 
 #include "platform/FileSystem.h"
 #include "platform/StagedEntry.h"
@@ -24,7 +26,7 @@ std::error_code StageAndRename(const QString& path, QByteArrayView content) {
     if (const auto error = staged.CreateFile(old ? old->permissions : DEFFILEMODE))
         return error;
     if (old)
-        fchmod(staged.File(), old->permissions);
+        staged.TakeOwnerAndMode(*old);
     if (!WriteAll(staged.File(), content))
         return LastError();
     if (const auto error = staged.FinishFile())
@@ -34,11 +36,18 @@ std::error_code StageAndRename(const QString& path, QByteArrayView content) {
 
 }  // namespace
 
+void CheckFitsInMemory(const TStream& file, const QString& path) {
+    if (file.Size() > std::numeric_limits<std::int32_t>::max())
+        throw EReadError("File is too large: " + path);
+}
+
 QByteArray ReadWholeFile(const QString& path) {
     FileDescriptor file = OpenRegularFile(path, O_RDONLY);
     if (!file)
         RaiseOpenError(path, errno);
-    return THandleStream(std::move(file)).ReadToEnd();
+    THandleStream stream(std::move(file));
+    CheckFitsInMemory(stream, path);
+    return stream.ReadToEnd();
 }
 
 void WriteFileAtomically(const QString& path, QByteArrayView content) {

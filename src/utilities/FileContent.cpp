@@ -58,8 +58,7 @@ qint64 FindInStream(const QByteArray& upperText, TStream& stream) {
 
 QByteArray FileReadContent(const QString& fileName) {
     TUniFileStream stream(fileName, kReadMode);
-    if (stream.Size() > std::numeric_limits<std::int32_t>::max())
-        throw EReadError(QStringLiteral("File is too large: ") + fileName);
+    CheckFitsInMemory(stream, fileName);
     try {
         return stream.ReadToEnd();
     } catch (const EReadError&) {
@@ -108,11 +107,6 @@ void ReadFileChunk(const QString& fileName, qint64 offset, qint64 maxLength, QBy
 bool WideDeleteFileForce(const QString& fileName) {
     // Only the folder's permissions count here; changing the file's would reach its other links.
     return WideDeleteFile(fileName);
-}
-
-QByteArrayView WithoutByteOrderMark(QByteArrayView bytes) {
-    constexpr QByteArrayView kMark = "\xEF\xBB\xBF";
-    return bytes.startsWith(kMark) ? bytes.sliced(kMark.size()) : bytes;
 }
 
 }  // namespace quillix

@@ -26,7 +26,4 @@ void ReadFileChunk(const QString& fileName, qint64 offset, qint64 maxLength, QBy
 // Deletes a file or link, read-only or not.
 bool WideDeleteFileForce(const QString& fileName);
 
-// The bytes of a text file without the UTF-8 byte-order mark that may start them.
-QByteArrayView WithoutByteOrderMark(QByteArrayView bytes);
-
 }  // namespace quillix

@@ -5,7 +5,6 @@
 #include "platform/Utf8.h"
 #include "platform/WholeFile.h"
 #include "unicode/runtime/WideFileSystem.h"
-#include "utilities/FileContent.h"
 #include "utilities/FileNames.h"
 
 namespace quillix {

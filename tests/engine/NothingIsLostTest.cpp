@@ -2,6 +2,7 @@
 // model made of system calls. The two must agree on every state, count and entry; and, whatever the
 // model does, no content may go that the user did not agree to lose.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -161,12 +162,13 @@ public:
     FileState Rename(const RandomTree::Item& item, bool mayOverwrite) {
         const fs::path source = item.path;
         const fs::path target = source.parent_path() / item.newName;
-        const bool replaces = mayOverwrite && Exists(target) && !IsFolder(target) &&
+        const bool isGone = overwritten_.contains(PlaceOf(source));
+        const bool replaces = mayOverwrite && !isGone && Exists(target) && !IsFolder(target) &&
                               !IsSameEntry(source, target) && Agrees();
         bool moved = false;
-        if (target.has_filename() && Exists(source)) {
+        if (!isGone && target.has_filename() && Exists(source)) {
             MakeFolders(target.parent_path());
-            moved = replaces ? Replace(source, target) : Move(source, target);
+            moved = replaces ? Replace(PlaceOf(source), PlaceOf(target)) : Move(source, target);
         }
         moves_.push_back(moved ? std::optional(std::pair(source, target)) : std::nullopt);
         return moved ? FileState::fsRenamed : FileState::fsFailed;
@@ -187,6 +189,12 @@ private:
                fs::equivalent(first.parent_path(), second.parent_path());
     }
 
+    static fs::path PlaceOf(const fs::path& path) {
+        std::error_code missing;
+        const fs::path folder = fs::canonical(path.parent_path(), missing);
+        return missing ? fs::path() : folder / path.filename();
+    }
+
     static void MakeFolders(const fs::path& folder) {
         fs::path leading;
         for (const fs::path& component : folder)
@@ -203,12 +211,21 @@ private:
         if (TypeOf(source) == fs::file_type::symlink && InodeOf(source, stat) == InodeOf(target))
             return false;
         const std::string content = ContentOf(target);
-        // Between two hard links of one file, rename() does nothing.
-        const bool replaced = InodeOf(source) == InodeOf(target)
-                                  ? unlink(source.c_str()) == 0
-                                  : rename(source.c_str(), target.c_str()) == 0;
-        if (replaced)
+        bool replaced = false;
+        if (IsFolder(source)) {
+            replaced = renameat2(AT_FDCWD, source.c_str(), AT_FDCWD, target.c_str(),
+                                 RENAME_EXCHANGE) == 0 &&
+                       unlink(source.c_str()) == 0;
+        } else if (InodeOf(source) == InodeOf(target)) {
+            // Between two hard links of one file, rename() does nothing.
+            replaced = unlink(source.c_str()) == 0;
+        } else {
+            replaced = rename(source.c_str(), target.c_str()) == 0;
+        }
+        if (replaced) {
             givenUp_.insert(content);
+            overwritten_.insert(target);
+        }
         return replaced;
     }
 
@@ -221,6 +238,7 @@ private:
     std::deque<OverwriteAnswer> answers_;
     std::vector<std::optional<std::pair<fs::path, fs::path>>> moves_;
     std::set<std::string> givenUp_;
+    std::set<fs::path> overwritten_;
 };
 
 class Trial {

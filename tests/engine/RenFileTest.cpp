@@ -37,6 +37,8 @@ TEST_F(RenFile, ValidationLooksAtWhatIsOnDisk) {
         {"new?/x.txt", fsValid},
         {longest, fsValid},
         {longest + 'n', fsPathTooLong},
+        {QString(127, u'ж'), fsValid},
+        {QString(128, u'ж'), fsPathTooLong},
         {"A.TXT", fsTargetExists},
         {"sub", fsTargetExists},
         {"dangling", fsTargetExists},

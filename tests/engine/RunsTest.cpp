@@ -155,6 +155,18 @@ TEST_F(Runs, AnAnswerForAllEndsTheQuestions) {
     }
 }
 
+TEST_F(Runs, AFileThatWasOverwrittenBeforeItsTurnFails) {
+    settings.OverwriteWithNewName = true;
+    prompter.answers = {YesToAll};
+    Add("1", "./2");
+    Add("2", "3");
+    Add("3", "4");
+    EXPECT_EQ(Rename(), (std::vector{2, 1, 0}));
+    EXPECT_EQ(files.GetFile(1).State, FileState::fsFailed);
+    EXPECT_EQ(temp.Read("2"), "1");
+    EXPECT_EQ(temp.Read("4"), "3");
+}
+
 TEST_F(Runs, OverwritingSparesTheFileItselfAFolderAndTheTargetOfAFailedMove) {
     settings.OverwriteWithNewName = true;
     prompter.answers = {YesToAll};

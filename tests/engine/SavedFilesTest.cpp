@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <random>
 
@@ -79,6 +80,13 @@ TEST_F(SavedFiles, APresetThatIsNotSavedLeavesTheOldOneWhole) {
 
     EXPECT_TRUE(presets.SavePreset("a", rules));
     EXPECT_EQ(presets.LastPresetName(), "a");
+}
+
+TEST_F(SavedFiles, AReadOnlyProgramFolderIsGivenAsTheReason) {
+    ASSERT_EQ(chmod(qPrintable(temp.Path()), 0555), 0);
+    const test::OrdinaryUser user;
+    EXPECT_FALSE(presets.SavePreset("a", rules));
+    EXPECT_TRUE(prompter.errors.value(0).endsWith("Permission denied"));
 }
 
 TEST_F(SavedFiles, TheDefaultPresetIsSavedWithoutAQuestionAndNotRemembered) {

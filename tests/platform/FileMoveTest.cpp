@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 #include <linux/filter.h>
 #include <linux/seccomp.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -13,6 +15,7 @@
 #include "platform/FileSystem.h"
 #include "platform/FolderReader.h"
 #include "support/Sandbox.h"
+#include "support/SteppedProcess.h"
 
 namespace quillix {
 namespace {
@@ -144,7 +147,7 @@ TEST(FileMove, AFailedMoveToAnotherFileSystemChangesNothing) {
     EXPECT_EQ(there.Read("taken"), "old");
 }
 
-TEST(FileMove, TakesTheCopyBackWhenTheSourceCannotBeRemoved) {
+TEST(FileMove, CopiesNothingThatCouldNotBeRemoved) {
     // In a sticky folder only its owner may remove a file, though the folder is writable.
     if (geteuid() != 0)
         GTEST_SKIP() << "needs a file of another user";
@@ -159,6 +162,86 @@ TEST(FileMove, TakesTheCopyBackWhenTheSourceCannotBeRemoved) {
               std::errc::operation_not_permitted);
     EXPECT_EQ(there.Entries(), QStringList{"taken"});
     EXPECT_EQ(there.Read("taken"), "old");
+}
+
+// Replaces a file on another file system, and lets `meddle` act just before the given flush: the
+// first is that of the copy, the second that of its folder. Returns whether the move succeeded.
+bool ReplaceWithMeddling(const QString& from, const QString& to, int flush,
+                         const std::function<void()>& meddle) {
+    test::SteppedProcess move([&] { return !ReplaceEntry(from, to); });
+    for (int i = 0; i < flush; ++i)
+        EXPECT_TRUE(move.AdvanceTo(SYS_fsync));
+    meddle();
+    return move.Finish();
+}
+
+TEST(FileMove, WhatIsWrittenToTheSourceDuringTheMoveIsKept) {
+    for (const int flush : {1, 2}) {
+        for (const QString target : {"free", "taken"}) {
+            const TempFolder here;
+            const TempFolder there(kOtherFileSystem);
+            there.Write("taken", "old");
+            EXPECT_FALSE(ReplaceWithMeddling(here.Write("a", "A"), there.Path(target), flush,
+                                             [&] { here.Write("a", "A and more"); }));
+            EXPECT_EQ(here.Read("a"), "A and more");
+            EXPECT_EQ(there.Entries(), QStringList{"taken"});
+            EXPECT_EQ(there.Read("taken"), "old");
+        }
+    }
+}
+
+TEST(FileMove, AFolderThatTakesTheTargetDuringTheCopyStays) {
+    const TempFolder here;
+    const TempFolder there(kOtherFileSystem);
+    const QString target = there.Write("taken");
+    EXPECT_FALSE(ReplaceWithMeddling(here.Write("a"), target, 1, [&] {
+        unlink(target.toUtf8());
+        there.Write("taken/inner");
+    }));
+    EXPECT_EQ(here.Entries(), QStringList{"a"});
+    EXPECT_EQ(there.Entries(), (QStringList{"taken/", "taken/inner"}));
+}
+
+TEST(FileMove, TheCopyStaysWhenTheSourceIsOutOfSight) {
+    const TempFolder here;
+    const TempFolder there(kOtherFileSystem);
+    // As when a server goes away: nobody can tell whether the source is still there.
+    EXPECT_FALSE(ReplaceWithMeddling(here.Write("sub/a", "A"), there.Path("b"), 2, [&] {
+        rename(here.Path("sub").toUtf8(), here.Path("away").toUtf8());
+        here.MakeLink("sub", "sub");
+    }));
+    EXPECT_EQ(there.Read("b"), "A");
+}
+
+TEST(FileMove, AFileSurvivesBeingMovedOverItselfThroughAnotherMount) {
+    const TempFolder top(kOtherFileSystem);
+    const QString file = top.Write("upper/a", "A");
+    const QString view = top.MakeFolder("view");
+    const QString layers = "lowerdir=" + top.MakeFolder("lower") +
+                           ",upperdir=" + top.Path("upper") + ",workdir=" + top.MakeFolder("work");
+    bool mounted = false;
+    // The mount is this thread's alone, and goes with it.
+    std::thread([&] {
+        mounted = unshare(CLONE_NEWNS) == 0 &&
+                  mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+                  mount("overlay", view.toUtf8(), "overlay", 0, layers.toUtf8()) == 0;
+        if (mounted) {
+            EXPECT_TRUE(ReplaceEntry(view + "/a", file));
+            EXPECT_TRUE(ReplaceEntry(file, view + "/a"));
+        }
+    }).join();
+    if (!mounted)
+        GTEST_SKIP() << "needs the right to mount";
+    EXPECT_EQ(top.Read("upper/a"), "A");
+}
+
+TEST(FileMove, AFolderReplacesAFileOrLinkEvenOneThatItsPathLeadsThrough) {
+    const TempFolder folder;
+    const QString inner = folder.Write("d/d", "inner");
+    EXPECT_TRUE(ReplaceEntry(folder.Path("d"), inner));
+    EXPECT_EQ(ReplaceEntry(folder.Path("here/d"), folder.MakeLink("here", ".")), kSuccess);
+    EXPECT_EQ(ReplaceEntry(folder.Path("here"), folder.Write("file")), kSuccess);
+    EXPECT_EQ(folder.Entries(), (QStringList{"file/", "file/d"}));
 }
 
 TEST(FileMove, ReplacesFilesButNoFolderAndNotALinksOwnTarget) {

@@ -42,6 +42,18 @@ TEST(InstanceChannel, EveryInstanceGetsEachMessageInOrder) {
         EXPECT_TRUE(messages == texts + QStringList{"00ff"});
 }
 
+TEST(InstanceChannel, AnInstanceThatIsClosingTakesNothing) {
+    TInstanceChannel closing("test");
+    closing.Listen();
+    closing.Receive();
+    {
+        TInstanceChannel early("test");
+        closing.StopReceiving();
+        EXPECT_FALSE(early.SendString("path"));
+    }
+    EXPECT_FALSE(TInstanceChannel("test").IsAnotherInstanceRunning());
+}
+
 TEST(InstanceChannel, AFolderThatOthersCanEnterIsNotUsed) {
     const QDir runtime(qEnvironmentVariable("XDG_RUNTIME_DIR"));
     TInstanceChannel first("exposed");

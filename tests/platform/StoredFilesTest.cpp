@@ -44,6 +44,13 @@ TEST(WholeFile, APipeOrADeviceIsRefusedWithoutWaiting) {
     EXPECT_THROW(WriteFileAtomically(folder.Path("pipe"), "x"), EFCreateError);
 }
 
+TEST(WholeFile, AHugeFileIsRefused) {
+    const TempFolder folder;
+    const QString path = folder.Write("sparse");
+    ASSERT_EQ(truncate(path.toUtf8(), off_t{1} << 40), 0);
+    EXPECT_THROW(ReadWholeFile(path), EReadError);
+}
+
 TEST(Stream, ChecksACountBeforeItAllocates) {
     TMemoryStream stream("abc");
     EXPECT_THROW(stream.ReadBytes(INT64_MAX), EReadError);

@@ -23,8 +23,8 @@ std::uint16_t Classify(QChar unit) {
 std::uint16_t GetWideCharType(QChar unit) {
     static const auto ascii = [] {
         std::array<std::uint16_t, 0x80> classes{};
-        for (char16_t code = 0; code < classes.size(); ++code)
-            classes[code] = Classify(code);
+        for (std::size_t code = 0; code < classes.size(); ++code)
+            classes[code] = Classify(static_cast<char16_t>(code));
         return classes;
     }();
     return unit.unicode() < ascii.size() ? ascii[unit.unicode()] : Classify(unit);

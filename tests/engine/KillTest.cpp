@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+#include <sys/syscall.h>
+
+#include <QFileInfo>
+
+#include "engine/Presets.h"
+#include "engine/RenFiles.h"
+#include "engine/Renaming.h"
+#include "engine/Settings.h"
+#include "engine/rules/RuleRegistry.h"
+#include "support/Sandbox.h"
+#include "support/ScriptedPrompter.h"
+#include "support/SteppedProcess.h"
+
+namespace quillix {
+namespace {
+
+using test::TempFolder;
+
+constexpr long kNever = -1;
+
+// Kills the action before its first system call of one kind. A process that stands before a call
+// has left on disk what a kill would leave, so one that is never killed is checked at every call.
+void RunUntilKilled(long fatalCall, const std::function<bool()>& action,
+                    const std::function<void(bool finished)>& check) {
+    {
+        test::SteppedProcess process(action);
+        if (fatalCall == kNever) {
+            while (process.Step() && !testing::Test::HasFailure())
+                check(false);
+            EXPECT_TRUE(process.Finish());
+        } else {
+            EXPECT_TRUE(process.AdvanceTo(fatalCall));
+        }
+    }
+    check(fatalCall == kNever);
+}
+
+QByteArray ContentOf(const TempFolder& folder, const QString& name) {
+    return QFileInfo::exists(folder.Path(name)) ? folder.Read(name) : QByteArray();
+}
+
+class Kill : public testing::TestWithParam<long> {};
+
+INSTANTIATE_TEST_SUITE_P(Before, Kill, testing::Values(SYS_write, SYS_fsync, kNever));
+
+TEST_P(Kill, EveryFileOfARenameIsWholeUnderItsOldOrItsNewName) {
+    const TempFolder here;
+    const TempFolder there("/dev/shm");
+    const struct {
+        QString name;
+        QByteArray content;
+        const TempFolder& folder;
+        QString newName;
+        QByteArray inTheWay;
+    } moves[] = {
+        {"a", "A", here, "renamed", ""},
+        {"b", "B", here, "taken", "old"},
+        {"c", QByteArray("copied in two blocks").repeated(60'000), there, "new/moved", ""},
+        {"d", "D", there, "taken", "old"},
+        {"e", "E", here, "x/y/down", ""},
+    };
+    TRenFiles files;
+    for (const auto& move : moves) {
+        files.AddFile(here.Write(move.name, move.content))
+            .SetNewName(move.folder.Path(move.newName));
+        if (!move.inTheWay.isEmpty())
+            move.folder.Write(move.newName, move.inTheWay);
+    }
+    test::ScriptedPrompter prompter;
+    prompter.answers = {OverwriteAnswer::YesToAll};
+
+    const auto rename = [&] {
+        return RenameFiles(files, {.OverwriteWithNewName = true}, prompter).failed == 0;
+    };
+    RunUntilKilled(GetParam(), rename, [&](bool finished) {
+        for (const auto& move : moves) {
+            const QByteArray target = ContentOf(move.folder, move.newName);
+            const bool waits =
+                target == move.inTheWay && ContentOf(here, move.name) == move.content;
+            EXPECT_TRUE(target == move.content || (waits && !finished)) << qPrintable(move.name);
+        }
+    });
+}
+
+TEST_P(Kill, APresetIsTheOldOneOrTheNewOne) {
+    const TempFolder program;
+    program.Write("Presets/[default].qlp", "old");
+    SilentPrompter prompter;
+    const RuleRegistry registry(prompter);
+    Presets presets(program.Path(), registry, prompter);
+    TRules rules;
+    rules.push_back(registry.CreateRule("Extension", "EXTENSION:new"));
+    const QByteArray saved = "[Rule0]\r\nName=Extension\r\nConfig=EXTENSION:new;APPEND:0\r\n\r\n";
+
+    const auto save = [&] { return presets.SavePreset("[default]", rules); };
+    RunUntilKilled(GetParam(), save, [&](bool finished) {
+        const QByteArray content = program.Read("Presets/[default].qlp");
+        EXPECT_TRUE(content == saved || (content == "old" && !finished)) << content.constData();
+        EXPECT_EQ(presets.ListPresets(), QStringList{"[default]"});
+    });
+}
+
+}  // namespace
+}  // namespace quillix
