@@ -130,7 +130,7 @@ QBoxLayout* TUniMessageForm::CreateButtons(const TMsgDlgButtons& buttons) {
         auto* button = new TUniButton(style.caption, this);
         button->setObjectName(style.name);
         if (style.kind == mbHelp)
-            connect(button, &TUniButton::clicked, this, &TUniMessageForm::HelpRequested);
+            connect(button, &TUniButton::clicked, this, &TUniMessageForm::RequestHelp);
         else
             connect(button, &TUniButton::clicked, this, [&] { SetModalResult(style.result); });
         if (style.kind == defaultKind) {
@@ -162,6 +162,11 @@ QString TUniMessageForm::GetFormText() const {
     return text;
 }
 
+void TUniMessageForm::RequestHelp() {
+    HelpContextEvent request(HelpContext, HelpFile);
+    QApplication::sendEvent(this, &request);
+}
+
 void TUniMessageForm::keyPressEvent(QKeyEvent* event) {
     if (event->keyCombination() == (Qt::CTRL | Qt::Key_C)) {
         QApplication::beep();
@@ -188,14 +193,22 @@ std::unique_ptr<TUniMessageForm> WideCreateMessageDialog(const QString& message,
     return std::make_unique<TUniMessageForm>(message, type, buttons);
 }
 
-TModalResult WideMessageDlg(const QString& message, TMsgDlgType type,
-                            const TMsgDlgButtons& buttons) {
-    return WideMessageDlgPos(message, type, buttons, kCentered, kCentered);
+TModalResult WideMessageDlg(const QString& message, TMsgDlgType type, const TMsgDlgButtons& buttons,
+                            int helpContext) {
+    return WideMessageDlgPos(message, type, buttons, helpContext, kCentered, kCentered);
 }
 
 TModalResult WideMessageDlgPos(const QString& message, TMsgDlgType type,
-                               const TMsgDlgButtons& buttons, int x, int y) {
+                               const TMsgDlgButtons& buttons, int helpContext, int x, int y) {
+    return WideMessageDlgPosHelp(message, type, buttons, helpContext, x, y, {});
+}
+
+TModalResult WideMessageDlgPosHelp(const QString& message, TMsgDlgType type,
+                                   const TMsgDlgButtons& buttons, int helpContext, int x, int y,
+                                   const QString& helpFile) {
     const auto form = WideCreateMessageDialog(message, type, buttons);
+    form->HelpContext = helpContext;
+    form->HelpFile = helpFile;
     form->SetPosition(x, y);
     return form->ShowModal();
 }
@@ -205,7 +218,7 @@ void WideShowMessage(const QString& message) {
 }
 
 void WideShowMessagePos(const QString& message, int x, int y) {
-    WideMessageDlgPos(message, mtCustom, {mbOK}, x, y);
+    WideMessageDlgPos(message, mtCustom, {mbOK}, 0, x, y);
 }
 
 }  // namespace quillix

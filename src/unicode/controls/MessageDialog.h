@@ -44,8 +44,9 @@ public:
     // A negative coordinate keeps the box centred on the screen in that direction.
     void SetPosition(int x, int y);
 
-signals:
-    void HelpRequested();
+    // What the Help button asks the application for.
+    int HelpContext = 0;
+    QString HelpFile;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -54,6 +55,7 @@ private:
     QBoxLayout* CreateBody(TMsgDlgType type);
     QBoxLayout* CreateButtons(const TMsgDlgButtons& buttons);
     QString GetFormText() const;
+    void RequestHelp();
 
     QString message_;
     std::vector<TUniButton*> buttons_;
@@ -65,9 +67,13 @@ std::unique_ptr<TUniMessageForm> WideCreateMessageDialog(const QString& message,
 
 // These return the pressed button, or mrCancel for the close box.
 TModalResult WideMessageDlg(const QString& message, TMsgDlgType type,
-                            const TMsgDlgButtons& buttons = {TMsgDlgBtn::mbOK});
+                            const TMsgDlgButtons& buttons = {TMsgDlgBtn::mbOK},
+                            int helpContext = 0);
 TModalResult WideMessageDlgPos(const QString& message, TMsgDlgType type,
-                               const TMsgDlgButtons& buttons, int x, int y);
+                               const TMsgDlgButtons& buttons, int helpContext, int x, int y);
+TModalResult WideMessageDlgPosHelp(const QString& message, TMsgDlgType type,
+                                   const TMsgDlgButtons& buttons, int helpContext, int x, int y,
+                                   const QString& helpFile);
 
 // A box with the program's title, no icon and an OK button.
 void WideShowMessage(const QString& message);

@@ -25,4 +25,12 @@ private:
     QString hint_;
 };
 
+// The hint of any action: one that is no TUniAction has only a status tip.
+QString UniAction_GetHint(const QAction& action);
+void UniAction_SetHint(QAction& action, const QString& hint);
+
+// Gives the control the action's caption and hint, now and whenever they change. With
+// `checkDefaults` it keeps a hint that it has, and a text other than its own name.
+void UniControl_LinkAction(QWidget& control, const TUniAction& action, bool checkDefaults);
+
 }  // namespace quillix

@@ -1,15 +1,44 @@
 #include "unicode/controls/UniApplication.h"
 
+#include <utility>
+
 #include <QApplication>
+#include <QPalette>
 #include <QStatusTipEvent>
 #include <QWidget>
 
 #include "unicode/controls/Hints.h"
 
 namespace quillix {
+namespace {
+
+constexpr float kQuietTextOpacity = 0.65F;
+
+// The themes that Qt brings leave this colour black, even in a dark palette.
+void DeriveQuietTextColor() {
+    const QPalette& current = QApplication::palette();
+    QColor quiet = current.color(QPalette::Active, QPalette::Text);
+    quiet.setAlphaF(kQuietTextOpacity);
+    if (current.color(QPalette::Active, QPalette::PlaceholderText) == quiet)
+        return;
+    QPalette changed = current;
+    changed.setColor(QPalette::PlaceholderText, quiet);
+    QApplication::setPalette(changed);
+}
+
+}  // namespace
+
+QEvent::Type HelpContextEvent::Kind() {
+    static const auto kKind = static_cast<Type>(registerEventType());
+    return kKind;
+}
+
+HelpContextEvent::HelpContextEvent(int helpContext, QString helpFile)
+    : QEvent(Kind()), context(helpContext), file(std::move(helpFile)) {}
 
 TUniApplication::TUniApplication(QObject* parent) : QObject(parent) {
     QApplication::instance()->installEventFilter(this);
+    DeriveQuietTextColor();
 }
 
 QString TUniApplication::Title() {
@@ -32,8 +61,15 @@ void TUniApplication::UpdateHint(const QWidget* controlUnderMouse) {
 }
 
 bool TUniApplication::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::ApplicationPaletteChange && watched == QApplication::instance())
+        DeriveQuietTextColor();
     if (!watched->isWidgetType())
         return false;
+    if (event->type() == HelpContextEvent::Kind()) {
+        const auto& request = static_cast<HelpContextEvent&>(*event);
+        emit HelpRequested(request.context, request.file);
+        return true;
+    }
     const auto* control = static_cast<QWidget*>(watched);
     switch (event->type()) {
     case QEvent::Enter: UpdateHint(control); break;

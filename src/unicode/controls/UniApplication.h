@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QEvent>
 #include <QObject>
 #include <QString>
 
@@ -7,7 +8,17 @@ class QWidget;
 
 namespace quillix {
 
-// The program's title, and the long hint of the control or menu item under the mouse.
+// Sent to a window whose help is wanted; TUniApplication passes it on as HelpRequested.
+struct HelpContextEvent : QEvent {
+    static Type Kind();
+    HelpContextEvent(int helpContext, QString helpFile);
+
+    int context;
+    QString file;
+};
+
+// What all windows share: the program's title, the long hint of the control or menu item under the
+// mouse, the way to the help, and a palette whose quiet text can be read.
 class TUniApplication : public QObject {
     Q_OBJECT
 
@@ -22,6 +33,7 @@ public:
 
 signals:
     void HintChanged(const QString& hint);
+    void HelpRequested(int helpContext, const QString& helpFile);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -4,12 +4,19 @@
 
 #include <QEvent>
 #include <QHeaderView>
+#include <QPainter>
 
 #include "platform/Exception.h"
+#include "unicode/controls/CanvasText.h"
 #include "unicode/controls/ItemDelegate.h"
 #include "unicode/runtime/WideStrings.h"
 
 namespace quillix {
+namespace {
+
+constexpr int kCaptionMargin = 2;
+
+}  // namespace
 
 TUniListItem::TUniListItem(TUniListView& owner) : QTreeWidgetItem(UserType), owner_(owner) {
     setFlags(flags() | Qt::ItemIsEditable | Qt::ItemNeverHasChildren);
@@ -17,7 +24,7 @@ TUniListItem::TUniListItem(TUniListView& owner) : QTreeWidgetItem(UserType), own
 }
 
 int TUniListItem::Index() const {
-    return owner_.invisibleRootItem()->indexOfChild(const_cast<TUniListItem*>(this));
+    return owner_.indexFromItem(this).row();
 }
 
 void TUniListItem::SetSubItems(const QStringList& subItems) {
@@ -40,12 +47,19 @@ void TUniListItem::Focus() {
 void TUniListItem::Assign(const TUniListItem& source) {
     SetCaption(source.Caption());
     Data = source.Data;
-    setData(0, Qt::DecorationRole, source.data(0, Qt::DecorationRole));
+    ImageIndex = source.ImageIndex;
+    StateIndex = source.StateIndex;
+    OverlayIndex = source.OverlayIndex;
+    Indent = source.Indent;
     SetSubItems(source.SubItems());
     SetChecked(source.Checked());
 }
 
 QVariant TUniListItem::data(int column, int role) const {
+    if (owner_.OwnerData && treeWidget() && (role == Qt::DisplayRole || role == Qt::DecorationRole))
+        return owner_.OwnerDataFetch(Index()).data(column, role);
+    if (column == 0 && role == Qt::DecorationRole && ImageIndex >= 0)
+        return owner_.Images.value(ImageIndex);
     if (column > 0 && role == Qt::DisplayRole)
         return subItems_.value(column - 1);
     if (role == Qt::CheckStateRole && !owner_.Checkboxes())
@@ -74,6 +88,13 @@ int TUniListItems::Count() const {
     return owner_.topLevelItemCount();
 }
 
+void TUniListItems::SetCount(int count) {
+    while (Count() < count)
+        Add();
+    while (Count() > std::max(count, 0))
+        Delete(Count() - 1);
+}
+
 TUniListItem& TUniListItems::operator[](int index) const {
     QTreeWidgetItem* item = owner_.topLevelItem(index);
     if (!item)
@@ -82,7 +103,8 @@ TUniListItem& TUniListItems::operator[](int index) const {
 }
 
 TUniListItem& TUniListItems::Insert(int index) {
-    auto* item = new TUniListItem(owner_);
+    auto* item = owner_.OnCreateItemClass ? owner_.OnCreateItemClass(owner_).release()
+                                          : new TUniListItem(owner_);
     owner_.insertTopLevelItem(std::clamp(index, 0, Count()), item);
     if (owner_.OnInsert)
         owner_.OnInsert(*item);
@@ -98,8 +120,7 @@ void TUniListItems::Delete(int index) {
 
 void TUniListItems::Clear() {
     owner_.SetItemIndex(-1);
-    while (Count() > 0)
-        Delete(Count() - 1);
+    SetCount(0);
 }
 
 void TUniListItems::BeginUpdate() {
@@ -123,7 +144,7 @@ TUniListView::TUniListView(QWidget* parent) : WithHint(parent) {
 
 void TUniListView::AddColumn(const QString& caption, int width) {
     const int column = namedColumns_++;
-    headerItem()->setText(column, caption);
+    SetColumnCaption(column, caption);
     setColumnWidth(column, width);
 }
 
@@ -168,9 +189,71 @@ void TUniListView::SetReadOnly(bool readOnly) {
     setEditTriggers(readOnly ? NoEditTriggers : SelectedClicked | EditKeyPressed);
 }
 
+const TUniListItem& TUniListView::OwnerDataFetch(int index) const {
+    fetched_->SetCaption({});
+    fetched_->SetSubItems({});
+    fetched_->ImageIndex = -1;
+    if (OnData)
+        OnData(index, *fetched_);
+    return *fetched_;
+}
+
+int TUniListView::OwnerDataFind(const QString& text, int startIndex) const {
+    return OnDataFind ? OnDataFind(text, startIndex) : -1;
+}
+
+void TUniListView::DrawItem(QPainter& canvas, const TUniListItem& item, const QRect& rect) const {
+    if (OnDrawItem) {
+        OnDrawItem(canvas, item, rect);
+        return;
+    }
+    canvas.fillRect(rect, palette().base());
+    WideCanvasTextOut(canvas, rect.left() + kCaptionMargin, rect.top(), item.Caption());
+}
+
+void TUniListView::keyboardSearch(const QString& search) {
+    if (!OwnerData)
+        WithHint::keyboardSearch(search);
+    else if (const int found = OwnerDataFind(search, ItemIndex() + 1); found >= 0)
+        SetItemIndex(found);
+}
+
+void TUniListView::paintEvent(QPaintEvent* event) {
+    if (OwnerData && OnDataHint && items_.Count() > 0) {
+        const QModelIndex last = indexAt(viewport()->rect().bottomLeft());
+        OnDataHint(indexAt({0, 0}).row(), last.isValid() ? last.row() : items_.Count() - 1);
+    }
+    WithHint::paintEvent(event);
+}
+
+void TUniListView::drawRow(QPainter* painter, const QStyleOptionViewItem& option,
+                           const QModelIndex& index) const {
+    if (!OwnerDraw) {
+        WithHint::drawRow(painter, option, index);
+        return;
+    }
+    painter->save();
+    DrawItem(*painter, items_[index.row()], option.rect);
+    painter->restore();
+}
+
+void TUniListView::selectionChanged(const QItemSelection& selected,
+                                    const QItemSelection& deselected) {
+    WithHint::selectionChanged(selected, deselected);
+    if (!OwnerData || !OnDataStateChange)
+        return;
+    for (const QItemSelectionRange& rows : deselected)
+        OnDataStateChange(rows.top(), rows.bottom(), false);
+    for (const QItemSelectionRange& rows : selected)
+        OnDataStateChange(rows.top(), rows.bottom(), true);
+}
+
 // The keyboard works on the row, whichever cell was clicked last: only the first has a check box
 // and an editor.
 bool TUniListView::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
+    if (OnEditing && index.isValid() && (editTriggers() & trigger) &&
+        !OnEditing(items_[index.row()]))
+        trigger = NoEditTriggers;
     if (index.column() == 0 || (event && event->type() == QEvent::KeyPress))
         return WithHint::edit(index.siblingAtColumn(0), trigger, event);
     return false;

@@ -1,11 +1,14 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include <QStringList>
 #include <QTreeWidget>
 
 #include "unicode/controls/Hints.h"
+
+class QPainter;
 
 namespace quillix {
 
@@ -34,7 +37,7 @@ public:
     // Takes the focus, and leaves the selection alone.
     void Focus();
 
-    // Copies the texts, the data, the image and the check; not the selection or the focus.
+    // Copies the texts, the data, the images and the check; not the selection or the focus.
     void Assign(const TUniListItem& source);
 
     QVariant data(int column, int role) const override;
@@ -42,6 +45,11 @@ public:
     bool operator<(const QTreeWidgetItem& other) const override;
 
     QVariant Data;
+    // Indexes into the view's Images; -1 is none.
+    int ImageIndex = -1;
+    int StateIndex = -1;
+    int OverlayIndex = -1;
+    int Indent = 0;
 
 private:
     TUniListView& owner_;
@@ -54,6 +62,8 @@ public:
     explicit TUniListItems(TUniListView& owner) : owner_(owner) {}
 
     int Count() const;
+    // Adds empty items, or deletes from the end.
+    void SetCount(int count);
     // Throws EListError outside the list.
     TUniListItem& operator[](int index) const;
 
@@ -73,6 +83,9 @@ private:
 };
 
 // A flat list with column headers, in which whole rows are selected.
+//
+// With OwnerData the items only stand for rows, and OnData gives the texts whenever they are
+// needed.
 class TUniListView : public WithHint<QTreeWidget> {
     Q_OBJECT
 
@@ -81,6 +94,7 @@ public:
 
     void AddColumn(const QString& caption, int width);
     QString ColumnCaption(int column) const { return headerItem()->text(column); }
+    void SetColumnCaption(int column, const QString& text) { headerItem()->setText(column, text); }
 
     TUniListItems& Items() { return items_; }
     const TUniListItems& Items() const { return items_; }
@@ -103,18 +117,50 @@ public:
     // Orders the items by OnCompare, or else by their captions.
     void AlphaSort() { sortItems(0, Qt::AscendingOrder); }
 
+    // The row as OnData describes it, good until the next call.
+    const TUniListItem& OwnerDataFetch(int index) const;
+    // The row that OnDataFind names, or -1.
+    int OwnerDataFind(const QString& text, int startIndex) const;
+    // Leaves the row to OnDrawItem, or else draws its caption.
+    void DrawItem(QPainter& canvas, const TUniListItem& item, const QRect& rect) const;
+
+    void keyboardSearch(const QString& search) override;
+
+    QList<QIcon> Images;
+    bool OwnerData = false;
+    bool OwnerDraw = false;
+
+    // Makes the items, for an owner that has a class of its own for them.
+    std::function<std::unique_ptr<TUniListItem>(TUniListView&)> OnCreateItemClass;
     std::function<void(TUniListItem&)> OnInsert;
     std::function<void(TUniListItem&)> OnDeletion;
     std::function<int(const TUniListItem&, const TUniListItem&)> OnCompare;
+    // May refuse to let the caption be edited.
+    std::function<bool(TUniListItem&)> OnEditing;
     // May change the caption that the user typed.
     std::function<void(TUniListItem&, QString& caption)> OnEdited;
 
+    // Fills in an empty item for the row.
+    std::function<void(int index, TUniListItem&)> OnData;
+    // The row for what the user has typed, or -1.
+    std::function<int(const QString& text, int startIndex)> OnDataFind;
+    // These rows are about to be painted.
+    std::function<void(int first, int last)> OnDataHint;
+    std::function<void(int first, int last, bool selected)> OnDataStateChange;
+    std::function<void(QPainter&, const TUniListItem&, const QRect&)> OnDrawItem;
+
 protected:
+    void paintEvent(QPaintEvent* event) override;
+    void drawRow(QPainter* painter, const QStyleOptionViewItem& option,
+                 const QModelIndex& index) const override;
+    void selectionChanged(const QItemSelection& selected,
+                          const QItemSelection& deselected) override;
     using WithHint::edit;
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
 
 private:
     TUniListItems items_{*this};
+    const std::unique_ptr<TUniListItem> fetched_ = std::make_unique<TUniListItem>(*this);
     int namedColumns_ = 0;
     bool checkboxes_ = false;
 };

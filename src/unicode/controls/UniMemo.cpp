@@ -17,7 +17,10 @@ int TUniMemoStrings::Count() const {
 }
 
 QString TUniMemoStrings::Get(int index) const {
-    return Line(index).text();
+    QString line = Line(index).text();
+    if (line.size() > kMaxLineLength)
+        throw EOutOfResources("Line too long");
+    return line;
 }
 
 void TUniMemoStrings::Put(int index, const QString& text) {

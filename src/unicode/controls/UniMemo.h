@@ -2,18 +2,25 @@
 
 #include <QPlainTextEdit>
 
+#include "platform/Exception.h"
 #include "unicode/controls/Hints.h"
 #include "unicode/runtime/UniStrings.h"
 
 namespace quillix {
 
+struct EOutOfResources : Exception {
+    using Exception::Exception;
+};
+
 // The lines of a memo. An empty line after the last line break does not count.
 class TUniMemoStrings : public TUniStrings {
 public:
+    static constexpr int kMaxLineLength = 65535;
+
     explicit TUniMemoStrings(QPlainTextEdit& memo) : memo_(memo) {}
 
     int Count() const override;
-    // Empty beyond the last line.
+    // Empty beyond the last line. Throws EOutOfResources for a line that is too long.
     QString Get(int index) const override;
     void Put(int index, const QString& text) override;
     void Insert(int index, const QString& text) override;

@@ -1,9 +1,15 @@
 #include "unicode/controls/UniOpenDialog.h"
 
+#include <utility>
+
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QRegularExpression>
+#include <QSortFilterProxyModel>
 
 #include "unicode/controls/UniForm.h"
+#include "unicode/runtime/WidePaths.h"
+#include "unicode/runtime/WideStrings.h"
 
 namespace quillix {
 namespace {
@@ -26,6 +32,25 @@ QStringList ToNameFilters(const QString& filter) {
         filters << ToNameFilter(parts[i], parts[i + 1]);
     return filters;
 }
+
+class IncludedItems : public QSortFilterProxyModel {
+public:
+    IncludedItems(std::function<bool(const QString&)> includes, QFileDialog& dialog)
+        : QSortFilterProxyModel(&dialog), includes_(std::move(includes)), dialog_(dialog) {}
+
+protected:
+    bool filterAcceptsRow(int row, const QModelIndex& parent) const override {
+        const QString path =
+            sourceModel()->index(row, 0, parent).data(QFileSystemModel::FilePathRole).toString();
+        // The folder on show cannot be reached without those above it.
+        const QString shown = WideIncludeTrailingBackslash(dialog_.directory().absolutePath());
+        return shown.startsWith(WideIncludeTrailingBackslash(path)) || includes_(path);
+    }
+
+private:
+    std::function<bool(const QString&)> includes_;
+    QFileDialog& dialog_;
+};
 
 }  // namespace
 
@@ -54,8 +79,18 @@ bool TUniOpenDialog::Execute() {
     return false;
 }
 
+bool TUniOpenDialog::ExtensionDifferent() const {
+    const QString extension = WideExtractFileExt(FileName).mid(1);
+    return !DefaultExt.isEmpty() && !extension.isEmpty() && !WideSameText(extension, DefaultExt);
+}
+
 void TUniOpenDialog::Configure(QFileDialog& dialog) const {
     dialog.setObjectName("FileDialog");
+    if (OnIncludeItem) {
+        // The desktop's own dialog lets nobody choose what it lists.
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        dialog.setProxyModel(new IncludedItems(OnIncludeItem, dialog));
+    }
     SetMode(dialog);
     dialog.setDefaultSuffix(DefaultExt);
     if (const QStringList filters = ToNameFilters(Filter); !filters.isEmpty()) {

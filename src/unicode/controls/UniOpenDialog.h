@@ -26,6 +26,8 @@ public:
     bool AllowMultiSelect = false;
     // May refuse the choice in Files and FileName, and the user is asked again.
     std::function<bool()> OnCanClose;
+    // Is asked for each file and folder whether the dialog is to list it.
+    std::function<bool(const QString& path)> OnIncludeItem;
 
     const QString& InitialDir() const { return initialDir_; }
     // Drops a trailing delimiter, unless the folder is the root.
@@ -35,6 +37,8 @@ public:
     bool Execute();
     // Full paths, in the dialog's order.
     const QStringList& Files() const { return files_; }
+    // Whether FileName has an extension, and another one than a given DefaultExt.
+    bool ExtensionDifferent() const;
 
 protected:
     virtual void SetMode(QFileDialog& dialog) const;

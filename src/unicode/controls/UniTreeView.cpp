@@ -76,7 +76,8 @@ TUniTreeNode& TUniTreeNodes::Add(const TUniTreeNode* sibling, const QString& tex
 }
 
 TUniTreeNode& TUniTreeNodes::AddChild(TUniTreeNode* parent, const QString& text) {
-    auto* node = new TUniTreeNode(owner_);
+    auto* node = owner_.OnCreateNodeClass ? owner_.OnCreateNodeClass(owner_).release()
+                                          : new TUniTreeNode(owner_);
     node->SetText(text);
     (parent ? parent : owner_.invisibleRootItem())->addChild(node);
     return *node;
@@ -141,6 +142,19 @@ void TUniTreeView::SetSelected(TUniTreeNode* node) {
 
 void TUniTreeView::SetReadOnly(bool readOnly) {
     setEditTriggers(readOnly ? NoEditTriggers : SelectedClicked | EditKeyPressed);
+}
+
+bool TUniTreeView::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
+    auto* node = static_cast<TUniTreeNode*>(itemFromIndex(index));
+    if (OnEditing && node && (editTriggers() & trigger) && !OnEditing(*node))
+        trigger = NoEditTriggers;
+    return WithHint::edit(index, trigger, event);
+}
+
+void TUniTreeView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
+    WithHint::closeEditor(editor, hint);
+    if (hint == QAbstractItemDelegate::RevertModelCache && OnCancelEdit && currentItem())
+        OnCancelEdit(static_cast<TUniTreeNode&>(*currentItem()));
 }
 
 }  // namespace quillix

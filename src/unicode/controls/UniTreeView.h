@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include <QIcon>
 #include <QList>
@@ -100,11 +101,21 @@ public:
 
     QList<QIcon> Images;
 
+    // Makes the nodes, for an owner that has a class of its own for them.
+    std::function<std::unique_ptr<TUniTreeNode>(TUniTreeView&)> OnCreateNodeClass;
     std::function<void(TUniTreeNode&)> OnExpanding;
     std::function<void(TUniTreeNode&)> OnDeletion;
     std::function<int(const TUniTreeNode&, const TUniTreeNode&)> OnCompare;
+    // May refuse to let the text be edited.
+    std::function<bool(TUniTreeNode&)> OnEditing;
     // May change the text that the user typed.
     std::function<void(TUniTreeNode&, QString& text)> OnEdited;
+    std::function<void(TUniTreeNode&)> OnCancelEdit;
+
+protected:
+    using WithHint::edit;
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
 
 private:
     TUniTreeNodes items_{*this};

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QFileDialog>
+#include <QSignalSpy>
 #include <QTest>
 
 #include "support/Sandbox.h"
 #include "support/Widgets.h"
 #include "unicode/controls/InputQuery.h"
 #include "unicode/controls/MessageDialog.h"
+#include "unicode/controls/UniApplication.h"
 #include "unicode/controls/UniClipboard.h"
 #include "unicode/controls/UniOpenDialog.h"
 
@@ -56,6 +59,19 @@ TEST(MessageDialog, CopiesItselfAndCancelsWhenClosed) {
                   .arg(QString(27, u'-')));
 }
 
+TEST(MessageDialog, HelpGoesToTheApplicationAndKeepsTheBoxOpen) {
+    TUniApplication application;
+    QSignalSpy help(&application, &TUniApplication::HelpRequested);
+    ModalUser user;
+    user.Then([](QDialog& box) {
+        Click(box, "Help");
+        EXPECT_TRUE(box.isVisible());
+        Click(box, "OK");
+    });
+    WideMessageDlgPosHelp("?", TMsgDlgType::mtError, {mbOK, mbHelp}, 7, -1, -1, "Script.html");
+    EXPECT_EQ(help.value(0), (QVariantList{7, "Script.html"}));
+}
+
 TEST(InputQuery, TypingReplacesTheValueOnlyOnOk) {
     const auto typeAndPress = [](Qt::Key key) {
         return [key](QDialog& query) {
@@ -99,6 +115,33 @@ TEST(UniOpenDialog, TranslatesTheFilterAndReturnsFullPaths) {
     EXPECT_FALSE(dialog.Execute());
     EXPECT_TRUE(dialog.Files().isEmpty());
     EXPECT_EQ(dialog.FileName, paths[0]);
+}
+
+TEST(UniOpenDialog, ListsOnlyWhatItsOwnerIncludes) {
+    const TempFolder folder;
+    const QString wanted = folder.Write("b.gif");
+    const QString refused = folder.Write("a.gif");
+    QStringList asked;
+    TUniOpenDialog dialog;
+    dialog.SetInitialDir(folder.Path());
+    dialog.DefaultExt = "jpg";
+    dialog.OnIncludeItem = [&](const QString& path) {
+        asked << path;
+        return path == wanted;
+    };
+
+    ModalUser user;
+    user.Then([&](QDialog& window) {
+        const auto& view = Child<QAbstractItemView>(window, "listView");
+        const auto rows = [&] { return view.model()->rowCount(view.rootIndex()); };
+        EXPECT_TRUE(QTest::qWaitFor([&] { return rows() > 0 && asked.contains(refused); }, 60'000));
+        EXPECT_EQ(rows(), 1);
+        Child<QLineEdit>(window, "fileNameEdit").setText("b.gif");
+        window.accept();
+    });
+    ASSERT_TRUE(dialog.Execute());
+    EXPECT_EQ(dialog.FileName, wanted);
+    EXPECT_TRUE(dialog.ExtensionDifferent());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
 #include <QTest>
 
 #include "platform/Exception.h"
@@ -60,6 +61,54 @@ TEST(UniListView, SortsAndCopiesItsSelection) {
     list.OnCompare = [](auto& a, auto& b) { return b.Caption().compare(a.Caption()); };
     list.AlphaSort();
     EXPECT_EQ(list.ItemIndex(), 0);
+}
+
+TEST(UniListView, LeavesTextsSearchAndPaintingToItsOwner) {
+    TUniListView list;
+    list.AddColumn("Number", 80);
+    list.AddColumn("Odd", 80);
+    list.OwnerData = list.OwnerDraw = true;
+    QStringList log;
+    list.OnData = [](int index, TUniListItem& item) {
+        item.SetCaption(QString::number(index));
+        if (index % 2 == 1)
+            item.SetSubItems({"odd"});
+    };
+    list.Items().SetCount(3);
+    EXPECT_EQ(list.model()->index(1, 1).data().toString(), "odd");
+    EXPECT_EQ(list.model()->index(2, 1).data().toString(), "");
+
+    list.OnDataFind = [](const QString& text, int) { return text == "z" ? 2 : -1; };
+    list.OnDataStateChange = [&](int first, int, bool selected) {
+        log << (selected ? "+" : "-") + QString::number(first);
+    };
+    list.SetItemIndex(0);
+    QTest::keyClicks(&list, "z1");
+    EXPECT_EQ(log.join(' '), "+0 -0 +2");
+
+    log.clear();
+    list.OnDataHint = [&](int first, int last) { log << QString("%1..%2").arg(first).arg(last); };
+    list.OnDrawItem = [&](QPainter&, const TUniListItem& item, QRect) { log << item.Caption(); };
+    list.grab();
+    EXPECT_EQ(log.join(' '), "0..2 0 1 2");
+}
+
+TEST(UniTreeView, ItsOwnerMayRefuseAnEditAndHearsOfACancelledOne) {
+    TUniTreeView tree;
+    tree.SetReadOnly(false);
+    tree.OnEditing = [](TUniTreeNode& node) { return node.Text() != "fixed"; };
+    QString cancelled;
+    tree.OnCancelEdit = [&](TUniTreeNode& node) { cancelled = node.Text(); };
+    const auto edit = [&](const QString& text) {
+        tree.SetSelected(&tree.Items().Add(nullptr, text));
+        QTest::keyClick(&tree, Qt::Key_F2);
+        return tree.findChild<QLineEdit*>();
+    };
+    EXPECT_EQ(edit("fixed"), nullptr);
+    QLineEdit* editor = edit("free");
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClick(editor, Qt::Key_Escape);
+    EXPECT_EQ(cancelled, "free");
 }
 
 TEST(UniTreeView, WalksSortsAndReportsEachDeletion) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -139,6 +140,30 @@ TEST(CanvasText, AnEmptyTextHasNoExtent) {
     const QFontMetrics metrics(QApplication::font());
     EXPECT_EQ(WideDCTextExtent(metrics, ""), QSize(0, 0));
     EXPECT_FALSE(WideDCTextExtent(metrics, "x").isEmpty());
+}
+
+TEST(UniAction, ALinkedControlFollowsItButKeepsWhatIsItsOwn) {
+    TUniAction action("Go");
+    action.SetHint("short|long");
+    TUniLabel label("Label1");
+    label.setObjectName("Label1");
+    label.SetHint("own");
+    UniControl_LinkAction(label, action, true);
+    action.SetCaption("Stop");
+    EXPECT_EQ(label.Caption(), "Stop");
+    EXPECT_EQ(label.Hint(), "own");
+}
+
+TEST(UniApplication, QuietTextFollowsADarkPalette) {
+    const QPalette former = QApplication::palette();
+    const TUniApplication application;
+    QPalette dark = former;
+    dark.setColor(QPalette::Text, Qt::white);
+    dark.setColor(QPalette::PlaceholderText, Qt::black);
+    QApplication::setPalette(dark);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::palette().placeholderText().color().lightness(), 255);
+    QApplication::setPalette(former);
 }
 
 }  // namespace
