@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMetaProperty>
 #include <QScopedValueRollback>
 #include <QWidget>
@@ -77,6 +78,16 @@ void SetApplicationFontName(const QString& fontName) {
 
 QSize GetTextSizeWide(const QPainter& canvas, const QString& text) {
     return WideCanvasTextExtent(canvas, text);
+}
+
+void PressKey(Qt::Key key) {
+    QWidget* control = QApplication::focusWidget();
+    if (!control)
+        return;
+    const bool printable = key >= Qt::Key_Space && key <= Qt::Key_ydiaeresis;
+    const QString text = printable ? QString(QChar(key).toLower()) : QString();
+    for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+        QApplication::postEvent(control, new QKeyEvent(type, key, Qt::NoModifier, text));
 }
 
 void BeginWaitCursor() {

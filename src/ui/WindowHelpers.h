@@ -34,6 +34,9 @@ void SetApplicationFontName(const QString& fontName);
 
 QSize GetTextSizeWide(const QPainter& canvas, const QString& text);
 
+// Queues a press and a release of the key for the control that has the focus.
+void PressKey(Qt::Key key);
+
 // The brackets nest: the wait cursor shows until the outermost one ends.
 void BeginWaitCursor();
 void EndWaitCursor();

@@ -1,6 +1,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <QMenu>
 #include <QMimeData>
 
 #include "e2e/WindowFixture.h"
@@ -58,6 +59,25 @@ TEST_F(FilesTable, SortsByAClickOnTheHeaderAndNumbersFilesInThatOrder) {
     user.Then(Enters("Serialize", {}));
     Choose("AddRule");
     EXPECT_EQ(Column(kNewNameColumn), (QStringList{"1" + huge, "2d11", "3c10", "4a009"}));
+}
+
+TEST_F(FilesTable, TheMenuBarShowsAColumnAtItsFullWidthAndSortsByIt) {
+    const QString longName(60, u'b');
+    AddFiles({longName, "a"});
+    const auto choose = [](QMenu& menu, int column) {
+        menu.popup({});
+        menu.hide();
+        EXPECT_TRUE(menu.actions()[column]->isVisible());
+        menu.actions()[column]->trigger();
+    };
+    QMenu& columns = Table().Columns().Menu();
+    ASSERT_TRUE(Child(Window(), "PopupMenu_Files").actions().contains(columns.menuAction()));
+    choose(columns, kPathColumn);
+    const TTreeGridColumns& header = Table().Header().Columns();
+    EXPECT_GT(header[kPathColumn].Width(), header[kNameColumn].Width());
+
+    choose(*Item("Sorting").menu(), kPathColumn);
+    EXPECT_EQ(Column(kNameColumn), (QStringList{"a", longName}));
 }
 
 TEST_F(FilesTable, MarksSelectsAndClears) {

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QPropertyAnimation>
+#include <QTest>
 #include <QWindow>
 
 #include "support/Printers.h"
@@ -82,6 +84,18 @@ TEST(WindowHelpers, ReachPropertiesAndFontsByName) {
         SetObjectPropByName(holder, name, &child);
     EXPECT_EQ(GetObjectPropByName(holder, "targetObject"), &child);
     EXPECT_EQ(GetObjectPropByName(holder, "missing"), nullptr);
+}
+
+TEST(WindowHelpers, APressedKeyReachesTheFocusedControlThroughTheQueue) {
+    QLineEdit edit;
+    edit.show();
+    edit.activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return edit.hasFocus(); }, 60'000));
+    for (const Qt::Key key : {Qt::Key_A, Qt::Key_Home, Qt::Key_1})
+        PressKey(key);
+    EXPECT_EQ(edit.text(), "");
+    QApplication::processEvents();
+    EXPECT_EQ(edit.text(), "1a");
 }
 
 }  // namespace

@@ -104,7 +104,8 @@ void TForm_AddRule::accept() {
 }
 
 void TForm_AddRule::done(int result) {
-    CurrentFrame().ReadFromFrame();
+    if (!StoreFrame() && result == static_cast<int>(kAddResult))
+        return;
     Dialog::done(result);
     SetEditMode(false);
 }
@@ -132,10 +133,14 @@ void TForm_AddRule::SetEditMode(bool edit) {
 
 void TForm_AddRule::SelectRule(int index) {
     if (isVisible())
-        CurrentFrame().ReadFromFrame();
+        StoreFrame();
     frames_->setCurrentIndex(index);
     CurrentFrame().WriteToFrame();
     description_->setText(CurrentFrame().Rule().Description());
+}
+
+bool TForm_AddRule::StoreFrame() const {
+    return ShowingErrors([this] { CurrentFrame().ReadFromFrame(); });
 }
 
 void TForm_AddRule::ShowDescription() const {

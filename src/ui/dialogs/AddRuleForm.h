@@ -44,6 +44,8 @@ private:
     QWidget* CreateButtons();
     void SetEditMode(bool edit);
     void SelectRule(int index);
+    // False when the editor holds what no rule can take, which has then been shown.
+    bool StoreFrame() const;
     void ShowDescription() const;
     RuleFrame& CurrentFrame() const;
 

@@ -3,17 +3,14 @@
 #include <QSignalBlocker>
 #include <QStandardPaths>
 
-#include "ui/Icons.h"
 #include "ui/WindowHelpers.h"
 #include "ui/forms/Controls.h"
-#include "unicode/runtime/WideFileSystem.h"
+#include "ui/shell/ShellItems.h"
 #include "unicode/runtime/WidePaths.h"
 #include "utilities/FileSearch.h"
 
 namespace quillix {
 namespace {
-
-enum Image { kFolder, kOpenFolder, kDrive };
 
 QString PathOf(const TUniTreeNode& node) {
     return node.Data.toString();
@@ -27,23 +24,11 @@ TUniTreeNode* FindChild(const TUniTreeNode& node, const QString& name) {
     return nullptr;
 }
 
-QStringList UserFolders() {
-    QStringList folders;
-    for (const auto location : {QStandardPaths::DesktopLocation, QStandardPaths::DocumentsLocation,
-                                QStandardPaths::HomeLocation}) {
-        const QString folder =
-            WideExcludeTrailingBackslash(QStandardPaths::writableLocation(location));
-        if (WideDirectoryExists(folder) && !folders.contains(folder))
-            folders << folder;
-    }
-    return folders;
-}
-
 }  // namespace
 
 FolderTree::FolderTree(QWidget* parent) : TUniTreeView(parent) {
     setSelectionMode(ExtendedSelection);
-    Images = {GetIcon(Icon::Folder), GetIcon(Icon::OpenFolder), GetIcon(Icon::Drive)};
+    Images = GetSystemImageList();
     OnExpanding = [this](TUniTreeNode& node) { Fill(node); };
     connect(this, &QTreeWidget::itemChanged, this, &FolderTree::Changed);
 }
@@ -57,12 +42,20 @@ void FolderTree::Rebuild() {
 }
 
 void FolderTree::AddRoots() {
-    for (const QString& folder : UserFolders())
-        AddFolder(nullptr, WideExtractFileName(folder), folder);
+    QStringList added;
+    const auto addRoot = [&](const SpecialFolderInfo& root) {
+        if (root.Path.isEmpty() || added.contains(root.Path))
+            return;
+        added << root.Path;
+        TUniTreeNode& node = AddFolder(nullptr, root.DisplayName, root.Path);
+        node.ImageIndex = node.SelectedIndex = root.IconIndex;
+    };
+    for (const auto folder : {QStandardPaths::DesktopLocation, QStandardPaths::DocumentsLocation,
+                              QStandardPaths::HomeLocation})
+        addRoot(GetSpecialFolderInfo(folder));
     for (const QString& drive : GetLogicalDriveList()) {
         const QString path = WideExtractFileDir(drive);
-        TUniTreeNode& node = AddFolder(nullptr, path, path);
-        node.ImageIndex = node.SelectedIndex = kDrive;
+        addRoot({path, GetShellDisplayName(path), GetDriveIconIndex()});
     }
 }
 
@@ -72,8 +65,8 @@ TUniTreeNode& FolderTree::AddFolder(TUniTreeNode* parent, const QString& text,
     const QSignalBlocker quiet(this);
     TUniTreeNode& node = Items().AddChild(parent, text);
     node.Data = path;
-    node.ImageIndex = kFolder;
-    node.SelectedIndex = kOpenFolder;
+    node.ImageIndex = GetFileIconIndex(path, false);
+    node.SelectedIndex = GetFileIconIndex(path, true);
     node.SetChecked(false);
     if (WideHasSubfolders(path))
         node.setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);

@@ -1,5 +1,6 @@
 #include "ui/dialogs/PresetsManagerForm.h"
 
+#include <algorithm>
 #include <utility>
 
 #include <QBoxLayout>
@@ -105,7 +106,7 @@ void TForm_PresetsManager::FillList(const QString& selected) {
     const QStringList names = SortedNames(presets_.ListPresets());
     list_->clear();
     list_->addItems(names);
-    list_->setCurrentRow(static_cast<int>(names.indexOf(selected)));
+    list_->setCurrentRow(std::max(static_cast<int>(names.indexOf(selected)), 0));
 }
 
 void TForm_PresetsManager::Load(const QString& name) {

@@ -32,6 +32,7 @@ private:
     QWidget* NewCommand(const QString& name, const QString& caption, Icon icon, Qt::Key key,
                         Command command);
     void RunOnSelected(Command command);
+    // Selects the first preset when the named one is not there.
     void FillList(const QString& selected);
 
     void Load(const QString& name);

@@ -9,6 +9,7 @@
 #include "engine/Settings.h"
 #include "platform/DateTime.h"
 #include "ui/Messages.h"
+#include "ui/WindowHelpers.h"
 #include "ui/dialogs/HelpStringForm.h"
 #include "ui/forms/Controls.h"
 #include "ui/forms/FormGrid.h"
@@ -57,6 +58,8 @@ void TForm_Settings::ShowPage(Page page) {
 }
 
 void TForm_Settings::accept() {
+    // The desktop takes a while to note new entries.
+    const WaitCursor wait;
     bound_.Store();
     Dialog::accept();
     emit Saved();

@@ -1,35 +1,22 @@
 #include "ui/forms/Controls.h"
 
 #include <algorithm>
+#include <new>
 
 #include <QBoxLayout>
 #include <QListWidget>
 #include <QMenu>
 #include <QStatusBar>
-#include <QStyledItemDelegate>
 #include <QToolButton>
 
 #include "platform/Exception.h"
+#include "unicode/controls/ItemDelegate.h"
 #include "unicode/controls/MessageDialog.h"
 #include "unicode/controls/UniButton.h"
 #include "unicode/controls/UniLabel.h"
 #include "unicode/runtime/WideStrings.h"
 
 namespace quillix {
-namespace {
-
-constexpr QSize kRowPadding(0, 6);
-
-class RoomyRows : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        return QStyledItemDelegate::sizeHint(option, index) + kRowPadding;
-    }
-};
-
-}  // namespace
 
 QToolButton* NewSpeedButton(QWidget* parent, const QString& name, Icon icon, const QString& hint,
                             const QString& caption) {
@@ -93,7 +80,7 @@ QLabel* NewNote(QWidget* parent, const QString& name, const QString& text) {
 
 QListWidget* NewListBox(QWidget* parent, const QString& name) {
     auto* list = NewControl<QListWidget>(parent, name);
-    list->setItemDelegate(new RoomyRows(list));
+    list->setItemDelegate(new ItemDelegate(list));
     return list;
 }
 
@@ -121,12 +108,16 @@ QString SelectedText(const QListWidget& list) {
     return item ? item->text() : QString();
 }
 
-void ShowingErrors(const std::function<void()>& action) {
+bool ShowingErrors(const std::function<void()>& action) {
     try {
         action();
+        return true;
     } catch (const Exception& error) {
         WideMessageDlg(error.Message(), TMsgDlgType::mtError);
+    } catch (const std::bad_alloc&) {
+        WideMessageDlg("Out of memory", TMsgDlgType::mtError);
     }
+    return false;
 }
 
 }  // namespace quillix

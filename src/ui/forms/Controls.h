@@ -66,7 +66,7 @@ QStringList SortedNames(QStringList names);
 // Empty when no entry is selected.
 QString SelectedText(const QListWidget& list);
 
-// Runs an action for the user, and shows the error that it may raise.
-void ShowingErrors(const std::function<void()>& action);
+// Runs an action for the user, and shows the error that it may raise. True if there is none.
+bool ShowingErrors(const std::function<void()>& action);
 
 }  // namespace quillix

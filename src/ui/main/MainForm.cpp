@@ -151,7 +151,10 @@ void TForm_Main::CreateStatusBar() {
     note->setIndent(4 * kMargin);
     statusBar()->addWidget(note, 1);
     connect(&commands_->renaming, &RenameCommands::PreviewNoteChanged, note,
-            [note](const QString& text) {
+            [this, note](const QString& text) {
+                // The hint of the button that was just clicked would cover the note.
+                if (!text.isEmpty())
+                    statusBar()->clearMessage();
                 note->SetCaption(text.simplified());
                 note->setToolTip(PlainToolTip(text));
             });

@@ -8,6 +8,7 @@
 #include "ui/forms/Controls.h"
 #include "ui/main/Commands.h"
 #include "ui/main/RulesList.h"
+#include "ui/table/FileColumns.h"
 #include "ui/table/FileTable.h"
 
 namespace quillix {
@@ -122,6 +123,9 @@ void MainMenus::AddTableMenu() {
                           {"Alt+Down"}, &table, Icon::Down});
     AddClearingItems(actions_.AddSubmenu(menu, "Clearing", "&Clear", any));
     menu.addSeparator();
+    AddSortingItems(actions_.AddSubmenu(menu, "Sorting", "Sort &By"));
+    menu.addMenu(&table.Columns().Menu())->setText("Co&lumns");
+    menu.addSeparator();
     actions_.Add(menu, {"RemoveSelectedItems", "&Remove from Table",
                         Call(rows, &RowCommands::RemoveSelectedItems),
                         {"Del"}, &table, Icon::Remove, {}, selected});
@@ -169,6 +173,16 @@ void MainMenus::AddClearingItems(QMenu& menu) {
     menu.addSeparator();
     actions_.Add(menu, {"ClearMarked", "&Marked", Call(rows, &RowCommands::ClearMarked)});
     actions_.Add(menu, {"ClearNotMarked", "&Not Marked", Call(rows, &RowCommands::ClearNotMarked)});
+}
+
+void MainMenus::AddSortingItems(QMenu& menu) {
+    TableColumns& columns = commands_.table.Columns();
+    for (int column = 0; column < kFileColumnCount; ++column) {
+        QAction* item = actions_.Add(menu, {"SortBy", kFileColumns[column].caption,
+                                            Call(columns, &TableColumns::SortBy, column)});
+        QObject::connect(&menu, &QMenu::aboutToShow, item,
+                         [item, &columns, column] { item->setVisible(columns.IsShown(column)); });
+    }
 }
 
 void MainMenus::AddShellItems(QMenu& menu) {

@@ -28,6 +28,7 @@ private:
     void AddMarkingItems(QMenu& menu);
     void AddSelectingItems(QMenu& menu);
     void AddClearingItems(QMenu& menu);
+    void AddSortingItems(QMenu& menu);
     void AddShellItems(QMenu& menu);
     void AddOptionsMenu(const Workspace& workspace);
     void AddHelpMenu();

@@ -1,11 +1,10 @@
 #include "ui/main/RulesList.h"
 
-#include <utility>
-
 #include <QDrag>
 #include <QDropEvent>
 #include <QHeaderView>
 #include <QMimeData>
+#include <QPainter>
 
 #include "engine/rules/RuleRegistry.h"
 #include "ui/HintLabel.h"
@@ -16,6 +15,8 @@ namespace {
 
 // The parameter text has no column.
 enum SubItem { kTypeName, kStatement, kConfig };
+
+constexpr int kDropMarkHeight = 2;
 
 }  // namespace
 
@@ -137,12 +138,11 @@ void RulesList::startDrag(Qt::DropActions /*actions*/) {
     data->setData("application/x-quillix-rule", {});
     auto* drag = new QDrag(this);
     drag->setMimeData(data);
-    drag->setPixmap(viewport()->grab(visualItemRect(currentItem())));
-    drag->setHotSpot(viewport()->mapFromGlobal(QCursor::pos()) -
-                     visualItemRect(currentItem()).topLeft());
-    drag->exec(Qt::MoveAction);
+    const bool dropped = drag->exec(Qt::MoveAction) == Qt::MoveAction;
+    const std::optional<int> index = dropIndex_;
+    SetDropIndex(std::nullopt);
     // Only now, because the preview that follows may open a message box.
-    if (const auto index = std::exchange(dropIndex_, std::nullopt))
+    if (dropped && index)
         emit DroppedAt(*index);
 }
 
@@ -153,15 +153,33 @@ void RulesList::dragEnterEvent(QDragEnterEvent* event) {
 // What is refused here, such as files, is offered to the window.
 void RulesList::dragMoveEvent(QDragMoveEvent* event) {
     event->setAccepted(event->source() == this);
-}
-
-void RulesList::dropEvent(QDropEvent* event) {
-    event->setAccepted(event->source() == this);
     if (!event->isAccepted())
         return;
     const int y = event->position().toPoint().y();
     const QModelIndex row = indexAt(QPoint(0, y));
-    dropIndex_ = row.isValid() ? row.row() : y < 0 ? 0 : Items().Count() - 1;
+    SetDropIndex(row.isValid() ? row.row() : y < 0 ? 0 : Items().Count() - 1);
+}
+
+void RulesList::dragLeaveEvent(QDragLeaveEvent* /*event*/) {
+    SetDropIndex(std::nullopt);
+}
+
+void RulesList::dropEvent(QDropEvent* event) {
+    event->setAccepted(event->source() == this);
+}
+
+void RulesList::SetDropIndex(std::optional<int> index) {
+    dropIndex_ = index;
+    viewport()->update();
+}
+
+void RulesList::paintEvent(QPaintEvent* event) {
+    TUniListView::paintEvent(event);
+    if (!dropIndex_ || *dropIndex_ == ItemIndex())
+        return;
+    const QRect row = visualItemRect(&Items()[*dropIndex_]);
+    const int top = *dropIndex_ < ItemIndex() ? row.top() : row.bottom() + 1 - kDropMarkHeight;
+    QPainter(viewport()).fillRect(0, top, viewport()->width(), kDropMarkHeight, palette().text());
 }
 
 }  // namespace quillix

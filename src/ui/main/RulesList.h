@@ -47,15 +47,19 @@ protected:
     void startDrag(Qt::DropActions actions) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
+    void dragLeaveEvent(QDragLeaveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
 
 private:
     int AddRuleItem(TRule& rule, int index);
     void Changed();
+    void SetDropIndex(std::optional<int> index);
 
     const RuleRegistry& registry_;
     HintLabel* hint_;
+    // Where the dragged rule would go.
     std::optional<int> dropIndex_;
 };
 

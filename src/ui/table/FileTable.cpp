@@ -118,6 +118,9 @@ void FileTable::SetUpDragging() {
 
     DropSite().OnDragOver = [this](GridDrag& drag, TDragState, bool& accept) {
         accept = drag.source == this && drag.mode != dmNowhere;
+        // Rows that are dropped on a row go below it, and the mark should say so.
+        if (DropTarget().mode == dmOnNode)
+            DropTarget().mode = dmBelow;
     };
     DropSite().OnDragDrop = [this](GridDrag& drag) {
         MoveSelectionTo(drag.target, drag.mode == dmAbove);

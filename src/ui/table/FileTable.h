@@ -56,7 +56,7 @@ private:
 
     TRenFiles& files_;
     const Settings& settings_;
-    TableColumns columns_{*this, files_};
+    TableColumns columns_{*this, files_, settings_};
     HintLabel* hint_;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/RenFiles.h"
+#include "engine/Settings.h"
 #include "treeview/TreeGrid.h"
 #include "treeview/header/GridHeaderPopupMenu.h"
 #include "ui/Messages.h"
@@ -21,8 +22,8 @@ constexpr int kPadding = 10;
 
 }  // namespace
 
-TableColumns::TableColumns(TStringTreeGrid& grid, const TRenFiles& files)
-    : grid_(grid), files_(files) {
+TableColumns::TableColumns(TStringTreeGrid& grid, const TRenFiles& files, const Settings& settings)
+    : grid_(grid), files_(files), settings_(settings) {
     TGridHeader& header = grid_.Header();
     header.SetOptions({hoColumnResize, hoDblClickResize, hoDrag, hoShowSortGlyphs, hoVisible});
     header.SetParentFont(true);
@@ -54,6 +55,8 @@ void TableColumns::CreateMenu() {
             ClearSorting();
         if (files_.Count() == 0)
             SpreadEvenly();
+        else if (visible && settings_.AutoSizeTable)
+            AutoSize();
     };
     menu->OnPopup = [this, menu] {
         menu->addSeparator();
@@ -61,6 +64,11 @@ void TableColumns::CreateMenu() {
                     [this] { ClearSorting(); });
     };
     grid_.Header().SetPopupMenu(menu);
+    menu_ = menu;
+}
+
+bool TableColumns::IsShown(int column) const {
+    return grid_.Header().Columns()[column].Has(coVisible);
 }
 
 QString TableColumns::Layout() const {

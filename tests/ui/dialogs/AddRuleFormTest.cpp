@@ -345,6 +345,19 @@ TEST_F(AddRuleForm, TakesNewNamesFromAFileOrTheClipboard) {
     EXPECT_EQ(memo.Text(), "c\r\nd");
 }
 
+TEST_F(AddRuleForm, ALineThatIsTooLongKeepsTheWindowOpenButNotAfterClose) {
+    user.Then([&](QDialog& window) {
+            Child<TUniMemo>(SelectType("UserInput"), "Memo_Input")
+                .SetText(QString(TUniMemoStrings::kMaxLineLength + 1, u'x'));
+            Click(window, "BitBtn_Add");
+            EXPECT_TRUE(window.isVisible());
+            Click(window, "BitBtn_Close");
+        })
+        .Answers("Line too long")
+        .Answers("Line too long");
+    EXPECT_EQ(form.AskForNewRule(), nullptr);
+}
+
 TEST_F(AddRuleForm, ShowsHelpPagesAndFollowsTheirLinks) {
     folder.Write("Help/RegEx.html", "<p>Größe</p>");
     Click(Open("RegEx"), "SpeedButton_Help");

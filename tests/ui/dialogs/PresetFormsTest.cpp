@@ -44,6 +44,9 @@ struct PresetForms : testing::Test {
 };
 
 TEST_F(PresetForms, KeysLoadEditAndDeleteTheSelectedPreset) {
+    QTest::keyClick(&list, Qt::Key_Return);
+    EXPECT_EQ(loadedRule, "Strip");
+    list.clearSelection();
     QTest::keyClick(&list, Qt::Key_Delete);
     ASSERT_EQ(Listed(), QStringList({"a", "R&B"}));
 
