@@ -31,6 +31,9 @@ private:
         return HasImage() && (column_.layout == blGlyphTop || column_.layout == blGlyphBottom);
     }
     int TextSpacing() const { return parts_.text.isEmpty() ? 0 : column_.spacing; }
+    int GlyphRoom() const {
+        return HasSortGlyph() ? parts_.sortGlyph.width() + column_.spacing : 0;
+    }
     int CentredX(int width) const { return (client_.width() - width) / 2; }
     int CentredY(int height) const { return (client_.height() - height) / 2; }
 
@@ -52,7 +55,6 @@ private:
 
     // The text and the image form a block, and the sort glyph trails it in reading order.
     void PlaceHorizontally() {
-        const int glyphRoom = HasSortGlyph() ? parts_.sortGlyph.width() + column_.spacing : 0;
         const int textWidth = parts_.text.width();
         const int imageWidth = parts_.image.width();
         const int gap = HasImage() ? TextSpacing() : 0;
@@ -62,31 +64,46 @@ private:
         const TAlignment alignment = Mirrored(column_.alignment, RightToLeft());
         int left = CentredX(width);
         if (alignment == taLeftJustify)
-            left = column_.margin + (RightToLeft() ? glyphRoom : 0);
+            left = column_.margin + (RightToLeft() ? GlyphRoom() : 0);
         else if (alignment == taRightJustify)
-            left = client_.width() - column_.margin - width - (RightToLeft() ? 0 : glyphRoom);
+            left = client_.width() - column_.margin - width - (RightToLeft() ? 0 : GlyphRoom());
 
         if (Stacked()) {
             PlaceStacked(alignment, left, width);
-        } else if (column_.layout == blGlyphRight) {
+            return;
+        }
+        if (column_.layout == blGlyphRight) {
             text_.setX(left);
             layout_.image.setX(left + textWidth + gap);
         } else {
             layout_.image.setX(left);
             text_.setX(left + imageWidth + gap);
         }
-        layout_.sortGlyph.setX(RightToLeft() ? left - glyphRoom : left + width + column_.spacing);
+        PlaceSortGlyph(left, left + width);
     }
 
+    // Only the text follows the alignment. The image keeps to the middle of the button, unless
+    // that lies beyond the edge that the text is aligned to.
     void PlaceStacked(TAlignment alignment, int left, int width) {
         const int textWidth = parts_.text.width();
-        layout_.image.setX(left + (width - parts_.image.width()) / 2);
-        if (alignment == taLeftJustify)
-            text_.setX(left);
-        else if (alignment == taRightJustify)
-            text_.setX(left + width - textWidth);
-        else
-            text_.setX(CentredX(textWidth) - parts_.sortGlyph.width() / 2);
+        const int imageWidth = parts_.image.width();
+        int image = CentredX(imageWidth);
+        int text = CentredX(textWidth) - parts_.sortGlyph.width() / 2;
+        if (alignment == taLeftJustify) {
+            text = left;
+            image = std::max(image, left);
+        } else if (alignment == taRightJustify) {
+            text = left + width - textWidth;
+            image = std::min(image, left + width - imageWidth);
+        }
+        text_.setX(text);
+        layout_.image.setX(image);
+        PlaceSortGlyph(std::min(text, image), std::max(text + textWidth, image + imageWidth));
+    }
+
+    void PlaceSortGlyph(int blockLeft, int blockRight) {
+        layout_.sortGlyph.setX(RightToLeft() ? blockLeft - GlyphRoom()
+                                             : blockRight + column_.spacing);
     }
 
     // Short of room, the sort glyph has the first claim, then the image, then the text.

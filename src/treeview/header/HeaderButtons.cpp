@@ -73,7 +73,7 @@ void DrawXPButton(const THeaderPaintInfo& info) {
     if (info.pressed) {
         painter.fillRect(rect, kXPPressedFace);
         for (const int inset : {2, 1}) {
-            FillEdges(painter, rect.adjusted(inset, inset - 1, 0, 0), Qt::LeftEdge | Qt::TopEdge,
+            FillEdges(painter, rect.adjusted(inset, inset, 0, 0), Qt::LeftEdge | Qt::TopEdge,
                       kXPSunken[inset]);
         }
         FillEdges(painter, rect, Qt::LeftEdge | Qt::BottomEdge | Qt::RightEdge, kXPSunken[0]);

@@ -180,8 +180,8 @@ private:
     TGridColumnOptions Options() {
         constexpr unsigned kFirstEight = 0xFF;
         constexpr unsigned kBeforeParentColor = 0x0F;
-        constexpr unsigned kAfterParentColor =
-            0x70;  // one place lower while that option was missing
+        // These stood one place lower while that option was missing.
+        constexpr unsigned kAfterParentColor = 0x70;
         auto bits = static_cast<unsigned>(Number());
         if (version_ == 2)
             bits &= kFirstEight;

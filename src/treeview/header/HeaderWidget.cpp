@@ -97,8 +97,9 @@ void HeaderWidget::mouseMoveEvent(QMouseEvent* event) {
     const QPoint point = event->pos();
     if (gesture_ == Gesture::DragPending) {
         const QPoint moved = point - pressPoint_;
-        if (std::max(std::abs(moved.x()), std::abs(moved.y())) > QApplication::startDragDistance())
-            PrepareDrag();
+        if (std::max(std::abs(moved.x()), std::abs(moved.y())) <= QApplication::startDragDistance())
+            return;
+        PrepareDrag();
     }
 
     if (gesture_ == Gesture::Dragging) {
@@ -106,9 +107,10 @@ void HeaderWidget::mouseMoveEvent(QMouseEvent* event) {
     } else if (gesture_ == Gesture::Tracking) {
         if (columns_.IsValidColumn(columns_.TrackIndex))
             columns_[columns_.TrackIndex].SetWidth(point.x() - trackStart_);
-    } else if (gesture_ == Gesture::None) {
+    } else {
         header_.OnHeaderMouseMove(event->modifiers(), point);
         Hover(point);
+        UpdateCursor(point);
     }
 }
 
@@ -135,6 +137,10 @@ void HeaderWidget::mouseDoubleClickEvent(QMouseEvent* event) {
     HandleClick(*event, true);
     if (columns_.ClickIndex != NoColumn)
         header_.OnHeaderDblClick(ClickOn(columns_.ClickIndex, *event));
+}
+
+void HeaderWidget::wheelEvent(QWheelEvent* event) {
+    QApplication::sendEvent(tree_.viewport(), event);
 }
 
 void HeaderWidget::leaveEvent(QEvent*) {
@@ -190,12 +196,18 @@ void HeaderWidget::EndGesture() {
 }
 
 void HeaderWidget::Hover(QPoint point) {
-    const TColumnIndex hovered = std::max(columns_.ColumnFromPosition(point), NoColumn);
-    if (hovered != columns_.HoverIndex) {
+    const TColumnIndex hovered =
+        rect().contains(point) ? std::max(columns_.ColumnFromPosition(point), NoColumn) : NoColumn;
+    // Leaving a pressed button takes the click back.
+    const TColumnIndex down = hovered == columns_.DownIndex ? hovered : NoColumn;
+    if (hovered != columns_.HoverIndex || down != columns_.DownIndex) {
         columns_.HoverIndex = hovered;
+        columns_.DownIndex = down;
         update();
     }
+}
 
+void HeaderWidget::UpdateCursor(QPoint point) {
     QCursor shape = tree_.cursor();
     if (header_.Has(hoColumnResize)) {
         if (SplitterAt(point) != NoColumn)

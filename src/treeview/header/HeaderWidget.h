@@ -24,6 +24,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
     void leaveEvent(QEvent* event) override;
 
 private:
@@ -33,6 +34,7 @@ private:
     void BeginGesture(QPoint point);
     void EndGesture();
     void Hover(QPoint point);
+    void UpdateCursor(QPoint point);
     void HandleClick(const QMouseEvent& event, bool force);
     HeaderClick ClickOn(TColumnIndex column, const QMouseEvent& event) const;
     void ShowPopupMenu(QPoint point);

@@ -232,6 +232,7 @@ void TTreeGridColumns::AnimatedResize(TColumnIndex column, int newWidth) {
         for (int frame = 1; frame <= kResizeAnimationSteps; ++frame) {
             resized.ImposeWidth(oldWidth + frame * step);
             UpdatePositions();
+            tree_.viewport()->update();  // being opaque, it is not repainted with its parent
             tree_.repaint();
             std::this_thread::sleep_for(kResizeAnimationPause);
         }

@@ -1,6 +1,7 @@
 #include "treeview/view/HeaderLink.h"
 
 #include "treeview/BaseTreeGrid.h"
+#include "treeview/drag/AutoScroller.h"
 #include "treeview/input/CellEditing.h"
 #include "treeview/nodes/ChangeNotifier.h"
 #include "treeview/nodes/GridFocus.h"
@@ -56,6 +57,7 @@ void HeaderLink::SortOrderChanged() {
 
 void HeaderLink::HeaderPressed() {
     tree_.Editing().DropPendingEdit();
+    tree_.AutoScroll().Stop();
 }
 
 }  // namespace quillix

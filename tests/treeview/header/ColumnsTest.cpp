@@ -174,7 +174,9 @@ TEST(CaptionLayout, PlacesTextImageAndSortGlyph) {
         {taLeftJustify, blGlyphRight, Qt::LeftToRight, 200, {48, 4, 68, 40}},
         {taRightJustify, blGlyphLeft, Qt::LeftToRight, 200, {116, 136, 180, 40}},
         {taCenter, blGlyphLeft, Qt::LeftToRight, 200, {70, 90, 134, 40}},
-        {taCenter, blGlyphTop, Qt::LeftToRight, 200, {92, 72, 124, 40}},
+        {taCenter, blGlyphTop, Qt::LeftToRight, 200, {92, 72, 116, 40}},
+        {taLeftJustify, blGlyphTop, Qt::LeftToRight, 200, {92, 4, 112, 40}},
+        {taRightJustify, blGlyphTop, Qt::LeftToRight, 200, {92, 136, 180, 40}},
         {taRightJustify, blGlyphLeft, Qt::RightToLeft, 200, {24, 44, 4, 40}},
         {taLeftJustify, blGlyphLeft, Qt::LeftToRight, 60, {4, 24, 40, 12}},
     };

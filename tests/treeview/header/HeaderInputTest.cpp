@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
+#include <QApplication>
 #include <QPainter>
 #include <QTest>
 
 #include "support/Printers.h"
+#include "treeview/TestGrid.h"
 #include "treeview/header/BareTree.h"
 #include "treeview/header/GridHeaderPopupMenu.h"
 
@@ -38,6 +42,7 @@ TEST_F(HeaderInput, AClickNeedsPressAndReleaseOnOneEnabledColumn) {
     Drag(150, 153);
     header.SetOption(hoDrag, false);
     Drag(50, 150);
+    Drag(50, 50, 100);  // let go over the rows
     tree.columns[2].SetOption(coEnabled, false);
     Drag(250, 250);
     Drag(350, 350);
@@ -113,6 +118,32 @@ TEST_F(HeaderInput, ADoubleClickFitsAtTheSplitterAndIsReportedElsewhere) {
     QTest::mouseDClick(&strip, Qt::LeftButton, {}, {200, 8});
     EXPECT_EQ(tree.Widths(), (Ints{100, 31, 100}));
     EXPECT_EQ(doubleClicks, Ints{0});
+}
+
+TEST(HeaderOfATree, TheWheelScrollsTheRows) {
+    TestGrid tree;
+    tree.Header().SetOption(hoVisible, true);
+    tree.Structure().SetRootNodeCount(100);
+    tree.show();
+    QWheelEvent wheel({5, 5}, {}, {}, {0, -120}, {}, {}, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&tree.Header().Widget(), &wheel);
+    EXPECT_LT(tree.Scroll().OffsetY(), 0);
+}
+
+TEST(HeaderOfATree, TheCellsFollowAnAnimatedResize) {
+    TestGrid tree;
+    tree.Build("a");
+    TTreeGridColumn& column = tree.Header().Columns().Add();
+    tree.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&tree));
+    QApplication::processEvents();
+
+    std::set<int> paintedWidths;
+    tree.OnAfterPaint = [&](QPainter&) { paintedWidths.insert(column.Width()); };
+    tree.Header().Columns().AnimatedResize(0, 114);
+    EXPECT_EQ(paintedWidths.size(), 32U);
+    EXPECT_EQ(column.Width(), 114);
+    EXPECT_EQ(column.LastWidth(), 50);
 }
 
 TEST_F(HeaderInput, TheMenuHidesAndShowsColumnsButNeverTheLast) {
