@@ -57,9 +57,10 @@ int TClipboardFormats::Add(const QString& description) {
 }
 
 void TClipboardFormats::Assign(const QStringList& descriptions) {
-    const QStringList wanted = descriptions;  // they may be this list's own
+    if (&descriptions == &names_)
+        return;
     names_.clear();
-    for (const QString& description : wanted)
+    for (const QString& description : descriptions)
         Add(description);
 }
 

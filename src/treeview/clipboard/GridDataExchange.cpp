@@ -85,8 +85,11 @@ QByteArray GridDataExchange::RenderOLEData(const QString& mimeType, bool forClip
 
 QByteArray GridDataExchange::RenderNodes(bool forClipboard) const {
     const NodeWalker& walk = tree_.Walk();
-    const QByteArray chunks = tree_.Streams().WriteNodes(
-        forClipboard ? walk.GetSortedCutCopySet(true) : walk.GetSortedSelection(true));
+    const std::vector<PGridNode> nodes =
+        forClipboard ? walk.GetSortedCutCopySet(true) : walk.GetSortedSelection(true);
+    const bool mayMove = !forClipboard || tree_.Has(tsCutPending);
+    const QByteArray chunks =
+        mayMove ? tree_.Streams().WriteNodesToMove(nodes) : tree_.Streams().WriteNodes(nodes);
     if (chunks.isEmpty())
         return {};
     TMemoryStream stream;

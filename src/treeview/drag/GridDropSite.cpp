@@ -80,6 +80,8 @@ Qt::DropAction GridDropSite::DragOver(GridDrag drag) {
 }
 
 Qt::DropAction GridDropSite::Drop(GridDrag drag) {
+    if (scrolledSinceAsked_)
+        DragOver(drag);
     // Nothing may count as moved that nobody has taken.
     if (acceptedEffect_ == Qt::IgnoreAction || !OnDragDrop) {
         DragLeave();
@@ -106,6 +108,7 @@ void GridDropSite::ContentScrolled() {
     if (!entered_)
         return;
     // The mouse rests while the rows move under it, and the drop goes where the mark is.
+    scrolledSinceAsked_ = true;
     GridDrag drag{.point = point_};
     Locate(drag, false);
     Mark(drag.target, drag.mode);
@@ -146,6 +149,7 @@ void GridDropSite::Mark(PGridNode node, TDropMode mode) {
 
 Qt::DropAction GridDropSite::Ask(GridDrag& drag, TDragState state) {
     point_ = drag.point;
+    scrolledSinceAsked_ = false;
     drag.effect = SuggestDropEffect(drag.source == &tree_, drag.shift, drag.allowed);
     bool accept = false;
     OnDragOver(drag, state, accept);
@@ -158,7 +162,7 @@ void GridDropSite::DoDragExpand() {
 }
 
 void GridDropSite::Finish() {
-    entered_ = false;
+    entered_ = scrolledSinceAsked_ = false;
     acceptedEffect_ = Qt::IgnoreAction;
     expandTimer_.stop();
     tree_.AutoScroll().Stop();

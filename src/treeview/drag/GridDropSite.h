@@ -47,7 +47,7 @@ public:
     // These answer the effect, which is IgnoreAction for a refusal.
     Qt::DropAction DragEnter(GridDrag drag);
     Qt::DropAction DragOver(GridDrag drag);
-    // Delivers the drop if the last move was accepted.
+    // Delivers the drop if the owner has accepted the place that is marked.
     Qt::DropAction Drop(GridDrag drag);
     void DragLeave();
 
@@ -70,6 +70,7 @@ private:
     TBaseTreeGrid& tree_;
     QTimer expandTimer_;
     bool entered_ = false;
+    bool scrolledSinceAsked_ = false;
     QPoint point_;
     Qt::DropAction acceptedEffect_ = Qt::IgnoreAction;
 };

@@ -24,6 +24,12 @@ PGridNode NextNode(TBaseTreeGrid& tree, TGridTextSource source, PGridNode node) 
     return nullptr;
 }
 
+QColor OwnColor(const TBaseTreeGrid& tree, const TTreeGridColumn& column) {
+    if (column.Has(coParentColor))
+        return {};
+    return column.Color().isValid() ? column.Color() : tree.Color();
+}
+
 std::vector<ExportColumn> ColumnsOf(const TBaseTreeGrid& tree) {
     const TGridHeader& header = tree.Header();
     if (!header.UseColumns()) {
@@ -40,7 +46,7 @@ std::vector<ExportColumn> ColumnsOf(const TBaseTreeGrid& tree) {
                            .main = column->Index() == header.MainColumn(),
                            .rightToLeft = rightToLeft,
                            .alignment = Mirrored(column->Alignment(), rightToLeft),
-                           .color = column->Color()});
+                           .color = OwnColor(tree, *column)});
     }
     return columns;
 }

@@ -277,7 +277,7 @@ void GridStructure::MoveAcross(PGridNode source, PGridNode target, TGridNodeAtta
     if (targetTree.Has(toReadOnly))
         return;
     const QByteArray chunks =
-        tree_.Streams().WriteNodes(childrenOnly ? ChildrenOf(source) : std::vector{source});
+        tree_.Streams().WriteNodesToMove(childrenOnly ? ChildrenOf(source) : std::vector{source});
     const NodeRef original(tree_.Nodes(), source);
     targetTree.Streams().ReceiveMovedNodes(chunks, target, mode);
 

@@ -6,6 +6,7 @@
 #include "treeview/BaseTreeGrid.h"
 #include "treeview/nodes/ChangeNotifier.h"
 #include "treeview/nodes/GridStructure.h"
+#include "treeview/nodes/NodeInitializer.h"
 #include "treeview/nodes/NodeStore.h"
 #include "treeview/streams/NodeReader.h"
 #include "treeview/streams/NodeWriter.h"
@@ -80,6 +81,16 @@ QByteArray GridStreams::WriteNodes(std::span<const PGridNode> nodes) {
     for (PGridNode node : nodes)
         writer.WriteNode(node);
     return writer.Bytes();
+}
+
+QByteArray GridStreams::WriteNodesToMove(std::span<const PGridNode> nodes) {
+    for (PGridNode top : nodes) {
+        for (PGridNode node = top; node; node = NextInPreOrder(node, top)) {
+            if (node->FirstChild)
+                tree_.Initializer().Ready(node);
+        }
+    }
+    return WriteNodes(nodes);
 }
 
 void GridStreams::ReceiveMovedNodes(const QByteArray& chunks, PGridNode target,

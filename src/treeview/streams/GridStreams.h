@@ -31,6 +31,9 @@ public:
 
     // The nodes' chunks, without a header.
     QByteArray WriteNodes(std::span<const PGridNode> nodes);
+    // The same for nodes that may be deleted here afterwards. An uninitialised node is stored
+    // without its children, so those that have any are initialised first.
+    QByteArray WriteNodesToMove(std::span<const PGridNode> nodes);
     // Makes the nodes that another tree is handing over, in their order, and fires OnNodeMoved.
     void ReceiveMovedNodes(const QByteArray& chunks, PGridNode target, TGridNodeAttachMode mode);
 

@@ -139,6 +139,28 @@ TEST(GridClipboard, ACutLosesNothingThatDidNotArrive) {
     EXPECT_EQ(source.Outline(), "a");
 }
 
+TEST(GridClipboard, TheChildrenOfAnUninitialisedNodeAreMovedWithIt) {
+    for (const bool cut : {true, false}) {
+        OutlineTree source("a");
+        OutlineTree target;
+        source.SetOption(toInitOnSave, false);
+        source.Select("a");
+        source.Structure().SetChildCount(source["a"], 1);
+        const PGridNode lazy = source["a"]->FirstChild;
+        source.Structure().SetChildCount(lazy, 2);
+        lazy->States.Exclude(vsInitialized);
+
+        if (cut) {
+            source.Clipboard().CutToClipboard();
+            target.Clipboard().PasteFromClipboard();
+        } else {
+            const TGridDataObject dragged(source, false);
+            target.Exchange().ProcessOLEData(&source, dragged, nullptr, amAddChildLast, false);
+        }
+        EXPECT_EQ(target["a"]->TotalCount, 4U) << cut;
+    }
+}
+
 TEST(GridClipboard, ACopyCanBePastedAgainAndRefusedNodeByNode) {
     OutlineTree tree("a b");
     tree.Select("ab");

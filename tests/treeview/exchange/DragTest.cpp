@@ -150,6 +150,24 @@ TEST_F(GridDrags, ADesktopDropThatFailsIsRefused) {
     EXPECT_FALSE(drop());
 }
 
+TEST_F(GridDrags, ARowThatScrolledUnderTheMouseMustBeAcceptedToo) {
+    Lengthen();
+    tree.SetOption(toAutoScroll);
+    const PGridNode last = tree.Walk().GetLast();
+    GridDropSite& site = tree.DropSite();
+    site.OnDragOver = [&](GridDrag& drag, TDragState, bool& accept) {
+        accept = drag.target != last;
+    };
+    GridDrag drag;
+    drag.point = {150, tree.viewport()->height() - 3};
+    drag.allowed = Qt::CopyAction;
+    site.DragEnter(drag);
+    ASSERT_EQ(site.DragOver(drag), Qt::CopyAction);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tree.DropTarget().node == last; }));
+    EXPECT_EQ(site.Drop(drag), Qt::IgnoreAction);
+    EXPECT_EQ(log, QStringList());
+}
+
 TEST(DropEffect, FollowsTheSourceAndTheKeysWithinWhatIsAllowed) {
     const Qt::DropActions all = Qt::CopyAction | Qt::MoveAction | Qt::LinkAction;
     EXPECT_EQ(SuggestDropEffect(true, {}, all), Qt::MoveAction);

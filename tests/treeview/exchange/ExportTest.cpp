@@ -80,6 +80,10 @@ TEST_F(GridExport, HtmlIsAnEscapedTable) {
  <td height="18px">&nbsp;</td> <td class="normalborder"  height="18px" align=left>&gt;</td> <td class="normalborder"  style="{font: italic 9pt "Body";color:#FF0000;}" height="18px" align=right bgcolor=#FFFF00>1</td> </tr>
 </table>)";
     EXPECT_EQ(ExportToHTML(tree, tsrAll, "\"T"), QByteArray(expected).replace("\n", "\r\n"));
+
+    columns[0].SetOption(coParentColor, false);
+    EXPECT_TRUE(ExportToHTML(tree, tsrAll)
+                    .contains(R"(<td class="noborder" width="18" height="18px" bgcolor=#FFFFFF>)"));
 }
 
 TEST_F(GridExport, TheClipboardsHtmlGivesItsOffsets) {
