@@ -1,5 +1,6 @@
 // Any bytes give a loaded program or an error, and a loaded program runs without harm. Library
-// imports are not registered, so the code reaches nothing outside the runtime.
+// imports are not registered, so the code reaches nothing outside the runtime. A program that
+// ends by itself, step by step, ends in the same way with the interpreter's integer shortcut.
 
 #include <chrono>
 #include <cstddef>
@@ -23,28 +24,50 @@ void Require(bool holds) {
     }
 }
 
-void RunBriefly(TScriptExec& exec) {
+bool Load(TScriptExec& exec, const QByteArray& container) {
+    RegisterDateTimeRuntime(exec);
+    for (const char* clock : {"Now", "Date", "Time"}) {
+        exec.RegisterHostFunction(clock, [] { return 1.5; });  // two runs have to agree
+    }
+    return exec.LoadProgram(container);
+}
+
+// False when the program had to be stopped.
+bool RunBriefly(TScriptExec& exec) {
     const auto deadline = std::chrono::steady_clock::now() + kMaxTime;
-    exec.RunLineCallback = [&exec, deadline, steps = 0]() mutable {
+    bool stopped = false;
+    exec.RunLineCallback = [&, steps = 0]() mutable {
         if (++steps > kMaxSteps || std::chrono::steady_clock::now() > deadline) {
+            stopped = true;
             exec.Stop();
         }
     };
     Require(!exec.Run() || !exec.LastError());
     Require(exec.Status() == ScriptStatus::Loaded);
+    return !stopped;
+}
+
+void RequireSameEndAtFullSpeed(const QByteArray& container, const ScriptError& expected) {
+    TScriptExec exec;
+    Require(Load(exec, container));
+    exec.Run();
+    const ScriptError& error = exec.LastError();
+    Require(error.code == expected.code && error.text == expected.text &&
+            error.proc == expected.proc && error.position == expected.position);
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     TScriptExec exec;
-    RegisterDateTimeRuntime(exec);
     const QByteArray container(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    if (!exec.LoadProgram(container)) {
+    if (!Load(exec, container)) {
         Require(exec.LastError() && exec.Status() == ScriptStatus::NotLoaded);
         return 0;
     }
-    RunBriefly(exec);
+    if (RunBriefly(exec)) {
+        RequireSameEndAtFullSpeed(container, exec.LastError());
+    }
     RunBriefly(exec);  // on what the first run left behind
     return 0;
 }

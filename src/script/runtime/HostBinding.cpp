@@ -1,6 +1,7 @@
 #include "script/runtime/HostBinding.h"
 
 #include "script/runtime/ScriptError.h"
+#include "script/runtime/values/TextMemory.h"
 
 namespace quillix::script::binding {
 namespace {
@@ -81,7 +82,7 @@ void Write(Value& value, const QStringList& texts) {
 
 void Write(Value& value, const Variant& variant) {
     RequireContent<Variant>(value);
-    value.As<Variant>() = variant;
+    PayAndStore(value, variant);
 }
 
 void Write(Value& value, const InterfacePtr& object) {

@@ -12,6 +12,10 @@ namespace quillix::script {
 inline constexpr std::size_t kMaxLiveValues = std::size_t{1} << 23;
 // "Out Of Memory": bytes of a string, UTF-16 units of a WideString.
 inline constexpr qsizetype kMaxTextLength = qsizetype{1} << 28;
+// "Out Of Memory": bytes of all the texts and Variant arrays alive at one time, together.
+inline constexpr std::size_t kMaxTextBytes = std::size_t{1} << 30;
+// "Out Of Memory": bytes made for one array that becomes a Variant, or for one native call.
+inline constexpr std::size_t kMaxConversionBytes = std::size_t{1} << 28;
 // "Out Of Memory": Variant arrays inside each other.
 inline constexpr int kMaxVariantDepth = 64;
 

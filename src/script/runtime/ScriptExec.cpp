@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/Utf8.h"
 #include "script/common/ScriptUtils.h"
 #include "script/runtime/library/Builtins.h"
 #include "script/runtime/machine/Interpreter.h"
@@ -196,9 +197,16 @@ void SetVarFromWideString(Value* variable, const QString& text) {
     if (variable && variable->Base() == BaseType::Pointer) {
         variable = variable->Target();
     }
-    if (variable && (variable->Base() == BaseType::String || variable->Holds<QString>() ||
-                     variable->Holds<Variant>())) {
-        WideStringToValue(*variable, text);
+    if (!variable) {
+        return;
+    }
+    // Past the budget: the host has to get its text in, even when the script has used up all else.
+    if (variable->Base() == BaseType::String) {
+        variable->As<QByteArray>() = Narrow(text);
+    } else if (variable->Holds<QString>()) {
+        variable->As<QString>() = text;
+    } else if (variable->Holds<Variant>()) {
+        variable->As<Variant>() = {text};
     }
 }
 

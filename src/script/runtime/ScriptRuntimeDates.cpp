@@ -38,6 +38,12 @@ void DecodeTimeInto(TDateTime value, int& hour, int& minute, int& second, int& m
     millisecond = parts.millisecond;
 }
 
+QString Formatted(const QString& pattern, TDateTime value) {
+    constexpr qsizetype kLongestField = 32;  // one letter can stand for a date and a time
+    RequireTextLength(pattern.size() * kLongestField);
+    return FormatDateTime(pattern, value);
+}
+
 std::int64_t DateTimeToUnix(long double value) {
     return RoundToInt64((value - kUnixEpoch) * kSecondsPerDay);
 }
@@ -63,9 +69,7 @@ void RegisterDateTimeRuntime(TScriptExec& exec) {
     exec.RegisterHostFunction("UnixToDateTime", UnixToDateTime);
     exec.RegisterHostFunction("DateToStr", [](TDateTime value) { return DateToStr(value); });
     exec.RegisterHostFunction("StrToDate", [](const QString& text) { return StrToDate(text); });
-    exec.RegisterHostFunction("FormatDateTime", [](const QString& pattern, TDateTime value) {
-        return FormatDateTime(pattern, value);
-    });
+    exec.RegisterHostFunction("FormatDateTime", Formatted);
 }
 
 }  // namespace quillix::script

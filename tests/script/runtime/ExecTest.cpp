@@ -39,6 +39,7 @@ TEST(ScriptErrors, EachFaultHasItsText) {
         {"SetLength(s, 2000000000)", "Out Of Memory"},
         {"s := Padl(s, 2000000000)", "Out Of Memory"},
         {"s := Replicate('x', 2000000000)", "Out Of Memory"},
+        {"s := FormatDateTime(Replicate('c', 20000000), 0.5)", "Out Of Memory"},
         {"Heavy", "Out Of Memory"},
         {"SetArrayLength(any, 1); while True do any[0] := any", "Out Of Memory"},
         {"OpensTries", "Out Of Stack Range"},
@@ -57,6 +58,79 @@ TEST(ScriptErrors, EachFaultHasItsText) {
     };
     for (const auto& [statements, message] : cases) {
         EXPECT_EQ(TestHost().Run(declarations + statements + "; end."), message) << statements;
+    }
+}
+
+// The ballast leaves room for less than 50 MB. Each case would keep 100 MB, a megabyte at a time.
+TEST(ScriptLimits, TextsAreLimitedTogetherHoweverTheyAreMade) {
+    const QByteArrayList cases = {
+        "texts[i] := Replicate('x', Mega)",
+        "texts[i] := one + 'x'",
+        "texts[i] := one; StrSet('y', 1, texts[i])",
+        "texts[i] := one; Insert('y', texts[i], 1)",
+        "texts[i] := one; Delete(texts[i], 1, 1)",
+        "SetLength(texts[i], Mega); SetLength(texts[i], 1)",
+        "rows[i].wide := one",
+        "rows[i].any := one; rows[i].any := rows[i].any + 'x'",
+        "rows[i].any := numbers",
+        "rows[i].any := [one + 'x']",
+        "texts[i] := strchr(one, 'x')",
+        "Nest(100)",
+    };
+    QByteArray source = R"(
+        const Mega = 1000000;
+        type TRow = record wide: WideString; any: Variant; end;
+        var ballast: array[1..4] of string; one: string; texts: array of string;
+            rows, sameRows: array of TRow; numbers: array[1..30000] of Byte; i, j: Integer;
+        function strchr(s: PChar; c: Char): PChar; external 'strchr@libc.so.6';
+        procedure Nest(depth: Integer);
+        begin
+          if depth > 0 then try StrToInt(one) except Nest(depth - 1) end;
+        end;
+        begin
+          if one = '' then for i := 1 to 4 do ballast[i] := Roomy;
+          SetArrayLength(texts, 0); SetArrayLength(texts, 100);
+          SetArrayLength(sameRows, 0); SetArrayLength(rows, 0); SetArrayLength(rows, 100);
+          sameRows := rows;
+          one := Replicate('x', Mega);
+          for i := 0 to 99 do
+            if FileName = 'shared or freed' then begin
+              texts[i] := ballast[1]; rows[i].any := ballast[2];
+              if i mod 50 = 0 then rows[i].wide := one;
+              one := Replicate('x', Mega + i);
+            end)";
+    for (qsizetype i = 0; i < cases.size(); ++i) {
+        source +=
+            " else if FileName = '" + QByteArray::number(i) + "' then begin " + cases[i] + " end";
+    }
+    TestHost host;
+    host.Add("function Roomy: string;", [] {
+        QByteArray text = "x";
+        text.reserve(265'000'000);  // counts in full, and is quick since nothing touches it
+        return text;
+    });
+    ASSERT_TRUE(host.Load(source + " end."));
+    const auto run = [&](const QString& name) {
+        SetVarFromWideString(host.exec.GetGlobalVar("FileName"), name);
+        return host.Run();
+    };
+    for (qsizetype i = 0; i < cases.size(); ++i) {
+        EXPECT_EQ(run(QString::number(i)), "Out Of Memory") << cases[i].constData();
+    }
+    EXPECT_EQ(run("shared or freed"), "");
+}
+
+TEST(ScriptLimits, SharedRowsDoNotUnfoldWithoutEnd) {
+    const QByteArray start = R"(
+        type TCube = array of array of array of PChar;
+        var cube: TCube; v: Variant; i: Integer;
+        procedure Take(c: TCube); external 'getpid@libc.so.6';
+        begin
+          SetArrayLength(cube, 1000); SetArrayLength(cube[0], 1000); SetArrayLength(cube[0][0], 1);
+          cube[0][0][0] := Replicate('x', 1000000);
+          for i := 1 to 999 do begin cube[i] := cube[0]; cube[0][i] := cube[0][0]; end; )";
+    for (const char* statement : {"v := cube", "Take(cube)"}) {
+        EXPECT_EQ(TestHost().Run(start + statement + " end."), "Out Of Memory") << statement;
     }
 }
 

@@ -7,6 +7,7 @@
 #include "platform/Conversions.h"
 #include "script/common/ScriptUtils.h"
 #include "script/runtime/ScriptExec.h"
+#include "script/runtime/machine/Interpreter.h"
 #include "script/runtime/values/Arithmetic.h"
 
 namespace quillix::script {
@@ -88,14 +89,17 @@ void RegisterUntyped(TScriptExec& exec) {
                          }});
 }
 
-void RaiseException(std::uint8_t code, const QByteArray& text) {
-    if (static_cast<ErrorCode>(code) != ErrorCode::NoError) {
-        RaiseError(static_cast<ErrorCode>(code), text);
+// procedure (Ex: TExceptionKind; Param: string)
+void RaiseException(HostCall& call) {
+    const auto code = static_cast<ErrorCode>(static_cast<std::uint8_t>(GetInt(call[0])));
+    if (code != ErrorCode::NoError) {
+        RaiseError(code, ValueToAnsiString(call[1]));
     }
+    call.Machine().ForgetError();
 }
 
 void RegisterErrors(TScriptExec& exec) {
-    exec.RegisterHostFunction("RaiseException", RaiseException);
+    exec.AddHostFunction("RaiseException", {RaiseException});
     exec.RegisterHostFunction("RaiseLastException", [&exec] {
         if (exec.LastError()) {
             throw ScriptFault(exec.LastError());

@@ -7,6 +7,7 @@
 #include "script/runtime/ScriptExec.h"
 #include "script/runtime/library/Builtins.h"
 #include "script/runtime/values/Arithmetic.h"
+#include "script/runtime/values/TextMemory.h"
 #include "unicode/runtime/WideStrings.h"
 
 namespace quillix::script {
@@ -55,7 +56,7 @@ QByteArray TrimBlanks(const QByteArray& text) {
 }
 
 // The routines below change a variable in place, so that a loop over a long text stays linear.
-QByteArray& StringVariable(Value& value) {
+const QByteArray& StringVariable(const Value& value) {
     RequireCallable(value.Base() == BaseType::String);
     return value.As<QByteArray>();
 }
@@ -74,34 +75,35 @@ void StrGet(HostCall& call) {
 }
 
 void StrSet(HostCall& call) {
-    QByteArray& text = StringVariable(call[2]);
+    const QByteArray& text = StringVariable(call[2]);
     const qsizetype index = CharacterIndex(text, call[1]);
-    text[index] = static_cast<char>(GetUInt(call[0]));
+    const auto character = static_cast<char>(GetUInt(call[0]));
+    TextToChange<QByteArray>(call[2], text.size())[index] = character;
 }
 
 void Delete(HostCall& call) {
-    QByteArray& text = StringVariable(call[0]);
+    const qsizetype length = StringVariable(call[0]).size();
     const qsizetype from = GetInt(call[1]);
     const qsizetype count = GetInt(call[2]);
     if (from >= 1 && count > 0) {
-        text.remove(from - 1, count);
+        TextToChange<QByteArray>(call[0], length).remove(from - 1, count);
     }
 }
 
 void Insert(HostCall& call) {
     const QByteArray part = ValueToAnsiString(call[0]);
-    QByteArray& text = StringVariable(call[1]);
-    RequireTextLength(text.size() + part.size());
-    text.insert(std::clamp<qsizetype>(GetInt(call[2]), 1, text.size() + 1) - 1, part);
+    const qsizetype length = StringVariable(call[1]).size();
+    const qsizetype index = std::clamp<qsizetype>(GetInt(call[2]), 1, length + 1) - 1;
+    TextToChange<QByteArray>(call[1], length + part.size()).insert(index, part);
 }
 
 void SetLength(HostCall& call) {
-    QByteArray& text = StringVariable(call[0]);
+    RequireCallable(call[0].Base() == BaseType::String);
     const qsizetype length = GetInt(call[1]);
     if (length < 0) {
         RaiseError(ErrorCode::OutOfRange);
     }
-    RequireTextLength(length);
+    auto& text = TextToChange<QByteArray>(call[0], length);
     text.truncate(length);
     text.append(length - text.size(), '\0');
 }

@@ -20,6 +20,7 @@
 #include "script/runtime/native/Callbacks.h"
 #include "script/runtime/native/NativeCall.h"
 #include "script/runtime/values/Operators.h"
+#include "script/runtime/values/TextMemory.h"
 
 namespace quillix::script {
 namespace {
@@ -34,9 +35,22 @@ struct Reraise {
 Interpreter::Interpreter(std::unique_ptr<Program> program)
     : program_(std::move(program)),
       operands_(*program_->GlobalVariables, program_->Budget),
-      callbacks_(std::make_unique<Callbacks>(*this)) {}
+      callbacks_(std::make_unique<Callbacks>(*this)) {
+    program_->Budget.SetCensus([this] { return CountLiveBytes(); });
+}
 
 Interpreter::~Interpreter() = default;
+
+void Interpreter::ForgetError() {
+    if (!std::exchange(error_, {})) {
+        return;
+    }
+    for (std::size_t i = tries_.size(); i > floor_.tries; --i) {
+        if (tries_[i - 1].ForgetError()) {
+            break;
+        }
+    }
+}
 
 void Interpreter::SetHooks(RunHooks hooks) {
     if (!inRun_ && nestedRuns_ == 0) {
@@ -147,6 +161,19 @@ void Interpreter::EndRun() {
     calls_.clear();
     Stack().Clear();
     status_ = ScriptStatus::Loaded;
+}
+
+std::size_t Interpreter::CountLiveBytes() {
+    BufferCensus census;
+    for (Block* roots : {program_->GlobalVariables.get(), &Stack().Items()}) {
+        for (const Value& value : *roots) {
+            census.Add(value);
+        }
+    }
+    for (const TryFrame& frame : tries_) {
+        census.Add(BufferOf(frame.PendingError().text));
+    }
+    return census.Bytes();
 }
 
 bool Interpreter::Drive(const std::function<void()>& start) {
@@ -296,7 +323,7 @@ void Interpreter::CallVar(const Value& pointer) {
 // statement's last part.
 void Interpreter::Return() {
     if (tries_.size() > floor_.tries && tries_.back().CallDepth() == calls_.size()) {
-        tries_.back().ContinueAt(next_ - 1);
+        tries_.back().ExitAt(next_ - 1);
         EndTryPart();
     } else {
         LeaveCallsAbove(calls_.size() - 1);
@@ -315,6 +342,8 @@ void Interpreter::OpenTry(const Instruction& opening) {
     if (tries_.size() == kMaxTryDepth) {
         RaiseError(ErrorCode::OutOfStackRange);
     }
+    // The texts of errors pile up only where statements open while an error is in view.
+    program_->Budget.SpendBytes(BufferOf(error_.text).bytes);
     tries_.emplace_back(opening, calls_.size(), Stack().Count(), error_);
 }
 

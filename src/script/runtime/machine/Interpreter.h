@@ -37,6 +37,9 @@ public:
     // The error that a try statement is dealing with, or that ended the last run.
     const ScriptError& Error() const { return error_; }
 
+    // Drops that error, so that it does not travel on after a finally part.
+    void ForgetError();
+
     void SetHooks(RunHooks hooks);
 
     // Starts the main procedure, or resumes after Pause. False when an error ends the run.
@@ -72,6 +75,7 @@ private:
     void Execute();
     bool MustLeaveLoop() const;
     void EndRun();
+    std::size_t CountLiveBytes();
 
     void Discard();
     void Call(std::uint32_t number);

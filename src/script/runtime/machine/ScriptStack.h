@@ -1,7 +1,8 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "script/runtime/values/Value.h"
 
@@ -12,9 +13,12 @@ namespace quillix::script {
 // Items above the top stay in the block as plain integers. So pushing and popping an integer are
 // a few stores, and a pointer that outlives its item still finds a sound value there. A push may
 // move the items: keep indexes across one, not addresses.
+//
+// The last few small records and static arrays that were popped are kept, emptied, for the next
+// push of their type. So a loop allocates nothing for such temporaries either.
 class TScriptStack {
 public:
-    explicit TScriptStack(ValueBudget& budget) : block_(std::make_shared<Block>(budget)) {}
+    explicit TScriptStack(ValueBudget& budget);
 
     std::size_t Count() const { return count_; }
     Value& operator[](std::size_t index) { return items_[index]; }
@@ -25,7 +29,9 @@ public:
             Grow();
         }
         Value& item = items_[count_];
-        item.Reset(type);
+        if (type.Weight == 0 || !TakeSpare(item, type)) {
+            item.Reset(type);
+        }
         ++count_;
         return item;
     }
@@ -35,7 +41,7 @@ public:
     void Pop() {
         Value& item = items_[--count_];
         if (!item.IsInteger()) {
-            item.Reset(PlainIntegerType());
+            Release(item);
         }
     }
 
@@ -52,6 +58,8 @@ public:
     void Clear();
 
 private:
+    bool TakeSpare(Value& item, const TScriptTypeRec& type);
+    void Release(Value& item);
     void Grow();
     void SetCapacity(std::size_t capacity);
 
@@ -59,6 +67,7 @@ private:
     Value* items_ = nullptr;
     std::size_t count_ = 0;
     std::size_t capacity_ = 0;
+    std::vector<Value> spares_;  // the oldest first
 };
 
 }  // namespace quillix::script

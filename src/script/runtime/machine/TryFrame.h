@@ -18,8 +18,7 @@ public:
         : finally_(opening.targets[0]),
           except_(opening.targets[1]),
           secondFinally_(opening.targets[2]),
-          end_(opening.targets[3]),
-          continuation_(end_),
+          continuation_(opening.targets[3]),
           callDepth_(callDepth),
           stackCount_(stackCount),
           outerError_(std::move(outerError)) {}
@@ -31,13 +30,26 @@ public:
 
     // Where the run goes on after the last part, unless an error is pending.
     const Instruction* Continuation() const { return continuation_; }
-    void ContinueAt(const Instruction* instruction) { continuation_ = instruction; }
+    void ExitAt(const Instruction* instruction) {
+        continuation_ = instruction;
+        isExiting_ = true;
+    }
+    // For break, continue and goto, none of which calls off an exit.
+    void ContinueAt(const Instruction* instruction) {
+        continuation_ = isExiting_ ? continuation_ : instruction;
+    }
 
-    // A new error takes the place of an earlier one, and of a pending exit.
+    // A new error takes the place of an earlier one.
     void Fail(ScriptError error) {
         error_ = std::move(error);
         inExcept_ = false;
-        continuation_ = end_;
+    }
+
+    // Drops the error in view. False when it is not this statement's own.
+    bool ForgetError() {
+        const bool isOwn = static_cast<bool>(error_);
+        (isOwn ? error_ : outerError_) = {};
+        return isOwn;
     }
 
     // Ends the running part and gives the next one that is due, each at most once; null after all.
@@ -59,11 +71,11 @@ private:
     const Instruction* finally_;
     const Instruction* except_;
     const Instruction* secondFinally_;
-    const Instruction* end_;
     const Instruction* continuation_;
     std::size_t callDepth_;
     std::size_t stackCount_;
     bool inExcept_ = false;
+    bool isExiting_ = false;
     ScriptError error_;
     ScriptError outerError_;
 };

@@ -4,7 +4,6 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
-#include <deque>
 #include <vector>
 
 #include "script/runtime/machine/Interpreter.h"
@@ -50,10 +49,9 @@ public:
         } else if (value.Base() == BaseType::Array) {
             Add(&ffi_type_pointer, StoreForReadBack(item));  // its elements are shared
         } else if (value.Holds<QByteArray>()) {
-            // The text itself, so that a string can serve as a buffer to fill.
-            AddAddress(lent_.emplace_back(value.Clone()).As<QByteArray>().constData());
-        } else if (value.Holds<QString>()) {
-            AddAddress(lent_.emplace_back(value.Clone()).As<QString>().utf16());
+            // The text itself, so that a string can serve as a buffer to fill. A WideString goes
+            // as a copy, since the host may hold the same units as the name of a file.
+            AddAddress(lent_.emplace_back(value.As<QByteArray>()).constData());
         } else if (ffi_type* type = DirectParameterType(value.Type())) {
             Add(type, memory_.Store(value));
         } else {
@@ -121,7 +119,7 @@ private:
     std::vector<ffi_type*> types_;
     std::vector<void*> values_;
     std::vector<Image> images_;
-    std::deque<Value> lent_;
+    std::vector<QByteArray> lent_;
 };
 
 void CheckSafeCallStatus(const std::byte* returned) {

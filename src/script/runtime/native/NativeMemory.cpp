@@ -6,9 +6,11 @@
 #include <limits>
 #include <optional>
 
+#include "script/runtime/Limits.h"
 #include "script/runtime/ScriptError.h"
 #include "script/runtime/native/Callbacks.h"
 #include "script/runtime/values/Access.h"
+#include "script/runtime/values/TextMemory.h"
 
 namespace quillix::script {
 namespace {
@@ -120,6 +122,11 @@ void ReadSet(const std::byte* at, Value& set) {
 
 // Zeroed, and with room to spare: a terminator for a text, a whole word for a small argument.
 std::byte* NativeMemory::Allocate(std::size_t size) {
+    constexpr std::size_t kBookkeeping = 64;  // about what a block costs beside its bytes
+    allocated_ += size + kBookkeeping;
+    if (allocated_ > kMaxConversionBytes) {
+        RaiseError(ErrorCode::OutOfMemory);
+    }
     return blocks_.emplace_back(std::make_unique<std::byte[]>(size + sizeof(long double))).get();
 }
 
@@ -177,10 +184,10 @@ const std::byte* NativeMemory::Read(const std::byte* at, Value& value) {
     case BaseType::Extended: SetReal(value, Get<long double>(at, kExtendedSize)); break;
     case BaseType::Currency: value.As<Currency>().scaled = Get<std::int64_t>(at); break;
     case BaseType::String:
-    case BaseType::PChar: value.As<QByteArray>() = ReadAnsiText(AddressAt(at)); break;
-    case BaseType::WideString: value.As<QString>() = ReadWideText(AddressAt(at)); break;
+    case BaseType::PChar: PayAndStore(value, ReadAnsiText(AddressAt(at))); break;
+    case BaseType::WideString: PayAndStore(value, ReadWideText(AddressAt(at))); break;
     case BaseType::Set: ReadSet(at, value); break;
-    case BaseType::Variant: value.As<Variant>() = ReadVariant(at); break;
+    case BaseType::Variant: PayAndStore(value, ReadVariant(at)); break;
     case BaseType::Pointer: ReadConstEntry(at, value.Target()); break;
     case BaseType::ProcPtr:
         value.As<ProcPointer>() = callbacks_.ProcedureAt(Get<NativeAddress>(at));

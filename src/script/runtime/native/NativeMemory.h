@@ -60,6 +60,7 @@ private:
 
     Callbacks& callbacks_;
     std::vector<std::unique_ptr<std::byte[]>> blocks_;
+    std::size_t allocated_ = 0;
     // The texts and arrays made here. A text of ours keeps its length, whatever NULs it holds.
     std::unordered_map<const std::byte*, qsizetype> lengths_;
     std::vector<InterfacePtr> lentObjects_;

@@ -4,8 +4,10 @@
 #include <vector>
 
 #include "platform/Utf8.h"
+#include "script/runtime/Limits.h"
 #include "script/runtime/ScriptError.h"
 #include "script/runtime/values/Arithmetic.h"
+#include "script/runtime/values/TextMemory.h"
 
 namespace quillix::script {
 namespace {
@@ -20,20 +22,79 @@ std::uint32_t CharacterCode(const Variant& text) {
     RaiseTypeMismatch();
 }
 
-Variant PartsToVariant(const Value& array) {
-    std::vector<Variant> elements;
-    elements.reserve(array.PartCount());
-    for (std::size_t i = 0; i < array.PartCount(); ++i) {
-        const Value& element = (*array.Parts())[i];
-        // Such a target could lead back to this array.
-        RequireFit(element.Base() != BaseType::Pointer || !Followed(element).Type().HoldsPointers);
-        elements.push_back(ValueToVariant(element));
-    }
-    return Variant::FromArray(std::move(elements));
-}
-
 bool IsDispatchType(const TScriptTypeRec& type) {
     return type.BaseType == BaseType::Interface && type.ExportedName == "IDISPATCH";
+}
+
+Variant ScalarToVariant(const Value& v) {
+    const QByteArray& typeName = v.Type().ExportedName;
+    switch (v.Base()) {
+    case BaseType::Byte:
+    case BaseType::ShortInt:
+    case BaseType::Word:
+    case BaseType::SmallInt:
+    case BaseType::LongWord:
+    case BaseType::LongInt:
+        return typeName == "BOOLEAN" ? Variant{GetInt64(v) != 0}
+                                     : Variant::FromInteger(GetInt64(v));
+    case BaseType::Int64: return {GetInt64(v)};
+    case BaseType::Single:
+    case BaseType::Double:
+    case BaseType::Extended: {
+        const auto number = NarrowReal<double>(GetReal(v));
+        return typeName == "TDATETIME" ? Variant{Variant::Date{number}} : Variant{number};
+    }
+    case BaseType::String:
+    case BaseType::PChar:
+    case BaseType::Char: return {ValueToAnsiString(v)};
+    case BaseType::WideString:
+    case BaseType::WideChar: return {ValueToWideString(v)};
+    case BaseType::Variant: return v.As<Variant>();
+    default: RequireFit(IsDispatchType(v.Type())); return {v.As<InterfacePtr>()};
+    }
+}
+
+// Adds the bytes of each new buffer to `made`. An array whose rows share their elements can stand
+// for far more values than the program holds, so the sum is checked on the way.
+Variant MakeVariant(const Value& value, std::size_t& made) {
+    Variant variant;
+    if (value.Type().ElementType) {
+        std::vector<Variant> elements;
+        elements.reserve(value.PartCount());
+        for (std::size_t i = 0; i < value.PartCount(); ++i) {
+            const Value& element = (*value.Parts())[i];
+            const Value& target = Followed(element);
+            // Such a target could lead back to this array.
+            RequireFit(&target == &element || !target.Type().HoldsPointers);
+            elements.push_back(MakeVariant(target, made));
+            if (made > kMaxConversionBytes) {
+                RaiseError(ErrorCode::OutOfMemory);
+            }
+        }
+        variant = Variant::FromArray(std::move(elements));
+    } else {
+        variant = ScalarToVariant(value);
+    }
+    const Buffer buffer = BufferOf(variant);
+    made += buffer.isShared ? 0 : buffer.bytes;
+    return variant;
+}
+
+void AssignVariant(Value& dest, const Value& source) {
+    std::size_t made = 0;
+    Variant variant = MakeVariant(source, made);
+    dest.Type().Budget->SpendBytes(made);
+    dest.As<Variant>() = std::move(variant);
+}
+
+// A text that the source still holds costs nothing.
+template <typename Text>
+void AssignText(Value& dest, Text text) {
+    if (text.isDetached()) {
+        PayAndStore(dest, std::move(text));
+    } else {
+        dest.As<Text>() = std::move(text);
+    }
 }
 
 void AssignArray(Value& dest, const Value& source) {
@@ -168,34 +229,8 @@ QString ValueToWideString(const Value& value) {
 }
 
 Variant ValueToVariant(const Value& value) {
-    const Value& v = Followed(value);
-    const QByteArray& typeName = v.Type().ExportedName;
-    switch (v.Base()) {
-    case BaseType::Byte:
-    case BaseType::ShortInt:
-    case BaseType::Word:
-    case BaseType::SmallInt:
-    case BaseType::LongWord:
-    case BaseType::LongInt:
-        return typeName == "BOOLEAN" ? Variant{GetInt64(v) != 0}
-                                     : Variant::FromInteger(GetInt64(v));
-    case BaseType::Int64: return {GetInt64(v)};
-    case BaseType::Single:
-    case BaseType::Double:
-    case BaseType::Extended: {
-        const auto number = NarrowReal<double>(GetReal(v));
-        return typeName == "TDATETIME" ? Variant{Variant::Date{number}} : Variant{number};
-    }
-    case BaseType::String:
-    case BaseType::PChar:
-    case BaseType::Char: return {ValueToAnsiString(v)};
-    case BaseType::WideString:
-    case BaseType::WideChar: return {ValueToWideString(v)};
-    case BaseType::Variant: return v.As<Variant>();
-    case BaseType::Array:
-    case BaseType::StaticArray: return PartsToVariant(v);
-    default: RequireFit(IsDispatchType(v.Type())); return {v.As<InterfacePtr>()};
-    }
+    std::size_t made = 0;
+    return MakeVariant(Followed(value), made);
 }
 
 void SetInt(Value& value, std::int32_t number) {
@@ -240,9 +275,9 @@ void SetAnsiString(Value& value, QByteArray text) {
     Value& v = Followed(value);
     switch (v.Base()) {
     case BaseType::String:
-    case BaseType::PChar: v.As<QByteArray>() = std::move(text); break;
-    case BaseType::WideString: v.As<QString>() = Widen(text); break;
-    case BaseType::Variant: v.As<Variant>() = {std::move(text)}; break;
+    case BaseType::PChar: PayAndStore(v, std::move(text)); break;
+    case BaseType::WideString: PayAndStore(v, Widen(text)); break;
+    case BaseType::Variant: PayAndStore(v, Variant{std::move(text)}); break;
     default: RaiseTypeMismatch();
     }
 }
@@ -250,8 +285,8 @@ void SetAnsiString(Value& value, QByteArray text) {
 void WideStringToValue(Value& value, QString text) {
     Value& v = Followed(value);
     switch (v.Base()) {
-    case BaseType::WideString: v.As<QString>() = std::move(text); break;
-    case BaseType::Variant: v.As<Variant>() = {std::move(text)}; break;
+    case BaseType::WideString: PayAndStore(v, std::move(text)); break;
+    case BaseType::Variant: PayAndStore(v, Variant{std::move(text)}); break;
     default: SetAnsiString(v, Narrow(text));
     }
 }
@@ -274,9 +309,9 @@ void AssignValue(Value& dest, const Value& source) {
     case BaseType::Extended: return SetReal(to, GetReal(from));
     case BaseType::Currency: to.As<Currency>() = GetCurrency(from); return;
     case BaseType::String:
-    case BaseType::PChar: return SetAnsiString(to, ValueToAnsiString(from));
-    case BaseType::WideString: return WideStringToValue(to, ValueToWideString(from));
-    case BaseType::Variant: to.As<Variant>() = ValueToVariant(from); return;
+    case BaseType::PChar: return AssignText(to, ValueToAnsiString(from));
+    case BaseType::WideString: return AssignText(to, ValueToWideString(from));
+    case BaseType::Variant: return AssignVariant(to, from);
     case BaseType::Array: return AssignArray(to, from);
     case BaseType::ProcPtr: return AssignProcPointer(to, from);
     case BaseType::Interface: to.As<InterfacePtr>() = InterfaceFrom(from, to.Type()); return;

@@ -91,10 +91,4 @@ inline void RequireTextLength(qsizetype length) {
     }
 }
 
-template <typename Text>
-void AppendText(Text& text, const Text& tail) {
-    RequireTextLength(text.size() + tail.size());
-    text.append(tail);
-}
-
 }  // namespace quillix::script

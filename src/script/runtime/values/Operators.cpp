@@ -1,11 +1,11 @@
 #include "script/runtime/values/Operators.h"
 
-#include <cmath>
 #include <compare>
 
 #include "script/runtime/ScriptError.h"
 #include "script/runtime/values/Access.h"
 #include "script/runtime/values/Arithmetic.h"
+#include "script/runtime/values/TextMemory.h"
 
 namespace quillix::script {
 namespace {
@@ -26,6 +26,20 @@ std::partial_ordering OrderOfAnsiTexts(const Value& left, const Value& right) {
     return ValueToAnsiString(left).compare(ValueToAnsiString(right)) <=> 0;
 }
 
+// A Currency is a decimal fraction. It takes the precision of the real beside it, so that 0.1 is
+// the same number in both.
+long double RealBeside(const Value& number, const Value& other) {
+    const long double real = GetReal(number);
+    if (!number.Holds<Currency>()) {
+        return real;
+    }
+    if (other.Base() == BaseType::Single) {
+        return static_cast<float>(real);
+    }
+    const bool besideDouble = other.Base() == BaseType::Double || other.Holds<Variant>();
+    return besideDouble ? static_cast<double>(real) : real;
+}
+
 std::partial_ordering OrderOfNumbers(const Value& left, const Value& right) {
     if (left.Base() == BaseType::Byte && right.Holds<QByteArray>()) {
         return OrderOfAnsiTexts(left, right);
@@ -34,20 +48,22 @@ std::partial_ordering OrderOfNumbers(const Value& left, const Value& right) {
         return GetInt64(left) <=> GetInt64(right);
     }
     if (left.Holds<Currency>() || right.Holds<Currency>()) {
-        // At four decimals, so that the Currency 0.1 equals the nearest binary fraction.
-        const auto scaled = [](const Value& number) {
-            return number.Holds<Currency>() ? static_cast<long double>(number.As<Currency>().scaled)
-                                            : std::rint(GetReal(number) * kCurrencyScale);
-        };
-        return scaled(left) <=> scaled(right);
+        return RealBeside(left, right) <=> RealBeside(right, left);
     }
     if (right.Holds<Variant>()) {
+        // As in an assignment, an unsigned integer takes a text for a character.
+        if (left.IsInteger() && !left.Type().SignBit && right.As<Variant>().IsText()) {
+            return GetUInt(left) <=> GetUInt(right);
+        }
         return CompareVariants(ValueToVariant(left), right.As<Variant>());
     }
     return GetReal(left) <=> GetReal(right);
 }
 
 std::partial_ordering OrderOf(const Value& left, const Value& right) {
+    if (left.Holds<char16_t>() && left.Base() == right.Base()) {
+        return left.As<char16_t>() <=> right.As<char16_t>();  // without making two texts
+    }
     switch (left.Base()) {
     case BaseType::String:
     case BaseType::PChar:
@@ -93,6 +109,32 @@ void CalculateCurrency(Currency& left, const Value& right, Calculation operation
     } else {
         left.scaled = RoundToInt64(
             CalculateReal(static_cast<long double>(left.scaled), GetReal(right), operation));
+    }
+}
+
+template <typename Text>
+void AppendText(Value& left, const Text& tail) {
+    TextToChange<Text>(left, left.As<Text>().size() + tail.size()).append(tail);
+}
+
+// A single character is appended without becoming a text first.
+void AppendToString(Value& left, const Value& right) {
+    if (right.Base() == BaseType::Char) {
+        TextToChange<QByteArray>(left, left.As<QByteArray>().size() + 1)
+            .append(static_cast<char>(right.As<char16_t>()));
+    } else {
+        AppendText(left, ValueToAnsiString(right));
+    }
+}
+
+void AppendToWideString(Value& left, const Value& right) {
+    constexpr char16_t kLastAscii = 0x7F;
+    if (right.Base() == BaseType::WideChar ||
+        (right.Base() == BaseType::Char && right.As<char16_t>() <= kLastAscii)) {
+        TextToChange<QString>(left, left.As<QString>().size() + 1)
+            .append(QChar(right.As<char16_t>()));
+    } else {
+        AppendText(left, ValueToWideString(right));
     }
 }
 
@@ -143,14 +185,13 @@ void CalculateValues(Value& left, const Value& right, Calculation operation) {
     case BaseType::String:
     case BaseType::PChar:
         RequireFit(operation == Calculation::Add);
-        return AppendText(left.As<QByteArray>(), ValueToAnsiString(right));
+        return AppendToString(left, right);
     case BaseType::WideString:
         RequireFit(operation == Calculation::Add);
-        return AppendText(left.As<QString>(), ValueToWideString(right));
+        return AppendToWideString(left, right);
     case BaseType::Variant:
-        left.As<Variant>() =
-            CalculateVariants(left.As<Variant>(), ValueToVariant(right), operation);
-        return;
+        return PayAndStore(left,
+                           CalculateVariants(left.As<Variant>(), ValueToVariant(right), operation));
     case BaseType::Set: return CalculateSets(left, right, operation);
     default:
         RequireFit(left.IsInteger());

@@ -3,9 +3,6 @@
 #include <algorithm>
 #include <climits>
 
-#include "script/runtime/Limits.h"
-#include "script/runtime/ScriptError.h"
-
 namespace quillix::script {
 namespace {
 
@@ -20,17 +17,6 @@ std::uint32_t Capped(std::uint64_t amount) {
 }
 
 }  // namespace
-
-void ValueBudget::Require(std::uint64_t count) const {
-    if (count > kMaxLiveValues - used_) {
-        RaiseError(ErrorCode::OutOfMemory);
-    }
-}
-
-void ValueBudget::Take(std::size_t count) {
-    Require(count);
-    used_ += count;
-}
 
 TScriptTypeRec::TScriptTypeRec(script::BaseType base)
     : BaseType(base), IsInteger(script::IsInteger(base)), Size(ValueSize(base)) {

@@ -1,30 +1,17 @@
 #pragma once
 
 #include <array>
-#include <cstddef>
 #include <cstdint>
 #include <vector>
 
 #include <QByteArray>
 
 #include "script/common/Bytecode.h"
+#include "script/runtime/values/ValueBudget.h"
 
 namespace quillix::script {
 
 using Guid = std::array<std::uint8_t, kGuidSize>;
-
-// Counts the values that one program holds, against kMaxLiveValues.
-class ValueBudget {
-public:
-    // These raise "Out Of Memory".
-    void Require(std::uint64_t count) const;
-    void Take(std::size_t count);
-
-    void GiveBack(std::size_t count) { used_ -= count; }
-
-private:
-    std::size_t used_ = 0;
-};
 
 // A type of a loaded program. Two values have the same type when they point to the same record.
 struct TScriptTypeRec {
@@ -54,7 +41,7 @@ struct TScriptTypeRec {
     QByteArray Declaration;                            // procedure pointer: its signature
     QByteArray ClassTypeName;                          // class
     Guid InterfaceId{};                                // interface
-    ValueBudget* Budget = nullptr;                     // pays for the parts of its values
+    ValueBudget* Budget = nullptr;                     // pays for what its values hold
 
     std::uint32_t Size = 0;      // what SizeOf tells the script
     std::uint32_t Weight = 0;    // the fields and elements, at any depth, of an empty value

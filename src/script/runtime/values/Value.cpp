@@ -15,6 +15,7 @@ BlockPtr MakeParts(const TScriptTypeRec& type) {
     if (type.BaseType == BaseType::StaticArray) {
         block->Resize(type.ElementCount, *type.ElementType);
     }
+    block->Reserve(type.FieldTypeList.size());
     for (const TScriptTypeRec* field : type.FieldTypeList) {
         block->Append(Value(*field));
     }
@@ -58,6 +59,14 @@ void Value::Rebuild(const TScriptTypeRec& type) {
     type_ = &type;
 }
 
+void Value::MakeEmpty() {
+    if (Base() == BaseType::Record || Base() == BaseType::StaticArray) {
+        Parts()->MakeEmpty();
+    } else {
+        Reset(*type_);
+    }
+}
+
 void Value::CopyFrom(const Value& source) {
     if (Base() == BaseType::Record || Base() == BaseType::StaticArray) {
         Block& mine = *Parts();
@@ -96,10 +105,7 @@ Value* Value::Target() const {
         return As<BlockPtr>()->Data();
     }
     const auto& target = As<Reference>();
-    if (target.owner.expired() || target.index >= target.block->Size()) {
-        return nullptr;
-    }
-    return &(*target.block)[target.index];
+    return target.owner.expired() ? nullptr : target.block->Find(target);
 }
 
 void Value::PointToCopy(const Value& source, ValueBudget& budget) {
@@ -116,6 +122,13 @@ void Block::Append(Value value) {
     budget_.Require(1);
     values_.push_back(std::move(value));
     budget_.Take(1);
+}
+
+void Block::MakeEmpty() {
+    ++generation_;
+    for (Value& value : values_) {
+        value.MakeEmpty();
+    }
 }
 
 void Block::Resize(std::size_t size, const TScriptTypeRec& type) {

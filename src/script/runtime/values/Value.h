@@ -45,7 +45,8 @@ struct ProcPointer {
 struct Reference {
     std::weak_ptr<Block> owner;
     Block* block = nullptr;  // valid while the owner has not expired
-    std::size_t index = 0;
+    std::uint32_t index = 0;
+    std::uint32_t generation = 0;  // of the block
 };
 
 // Content by base type:
@@ -91,6 +92,9 @@ public:
         }
     }
 
+    // Makes this the empty value of its type. A record or static array keeps its block.
+    void MakeEmpty();
+
     // Takes the content of a value of the same type. Fields and static elements are copied in
     // place.
     void CopyFrom(const Value& source);
@@ -129,16 +133,27 @@ public:
     auto begin() { return values_.begin(); }
     auto end() { return values_.end(); }
 
-    Reference ReferenceTo(std::size_t index) { return {weak_from_this(), this, index}; }
+    Reference ReferenceTo(std::size_t index) {
+        return {weak_from_this(), this, static_cast<std::uint32_t>(index), generation_};
+    }
+    // Null when the element is cut off, or when the block has been emptied since.
+    Value* Find(const Reference& target) {
+        const bool isThere = target.generation == generation_ && target.index < Size();
+        return isThere ? &values_[target.index] : nullptr;
+    }
     ValueBudget& Budget() const { return budget_; }
 
+    void Reserve(std::size_t size) { values_.reserve(size); }
     void Append(Value value);
+    // Empties each value, for another use of the block.
+    void MakeEmpty();
     // New values are empty ones of the type.
     void Resize(std::size_t size, const TScriptTypeRec& type);
 
 private:
     ValueBudget& budget_;
     std::vector<Value> values_;
+    std::uint32_t generation_ = 0;
 };
 
 // These raise "Invalid array" for anything but a dynamic array. An array that shares its elements

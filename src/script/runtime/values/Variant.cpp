@@ -94,7 +94,8 @@ bool IsEitherWide(const Variant& left, const Variant& right) {
 
 template <typename Text>
 Variant Joined(Text left, const Text& right) {
-    AppendText(left, right);
+    RequireTextLength(left.size() + right.size());
+    left.append(right);
     return {std::move(left)};
 }
 

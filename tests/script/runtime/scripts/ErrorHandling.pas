@@ -52,6 +52,14 @@ begin
   try Fail('kept') finally exit; end;
 end;
 
+procedure ExitsAllTheSame(fails: Boolean);
+begin
+  repeat
+    try exit; finally if fails then Fail('x') else break; except Note('h') end;
+  until True;
+  Note('?');
+end;
+
 procedure Endless(depth: Integer);
 begin
   Endless(depth + 1);
@@ -72,6 +80,16 @@ begin
   Expect('habc', 'an exit outlasts calls and try statements in finally');
   ExitsFromExcept;
   Expect('f', 'an exit from except runs the finally after it');
+  ExitsAllTheSame(True);
+  ExitsAllTheSame(False);
+  Expect('h', 'neither a handled error nor a break in finally calls off an exit');
+  try
+    Fail('dropped');
+  finally
+    try RaiseException(erNoError, '') finally Note('f') end;
+    Note(ExceptionParam);
+  end;
+  Expect('f', 'raising no error drops the pending one');
   try ExitsFromFinally except Note(ExceptionParam) end;
   Expect('kept', 'an exit from finally does not swallow the error');
 

@@ -10,6 +10,7 @@ function llabs(n: Int64): Int64; external 'llabs@libc.so.6';
 function toupper(c: Char): Char; external 'toupper@libc.so.6 stdcall';
 function strchr(s: PChar; c: Char): PChar; external 'strchr@libc.so.6 cdecl';
 procedure memset(s: string; c: Char; n: Int64); external 'memset@libc.so.6 cdecl';
+procedure Scribble(s: WideString; c: Char; n: Int64); external 'memset@libc.so.6 cdecl';
 function strtol(s: string; var rest: string; base: Integer): Int64; external 'strtol@libc.so.6';
 function gettimeofday(var t: TTimeValue; zone: Int64): Integer; external 'gettimeofday@libc.so.6';
 function frexp(x: Double; var exponent: Integer): Double; external 'frexp@libm.so.6 cdecl';
@@ -58,6 +59,9 @@ begin
   s := StringOfChar('.', 4);
   memset(s, 'x', 2);
   CheckEqual(s, 'xx..', 'a string serves as a buffer');
+  FileName := 'name';
+  Scribble(FileName, 'x', 2);
+  CheckEqual(Pos('n', FileName), 1, 'a WideString goes as a copy');
   Check((gettimeofday(moment, 0) = 0) and (moment.seconds > 1000000000), 'a var record');
 
   numbers := [3, -1, 2];

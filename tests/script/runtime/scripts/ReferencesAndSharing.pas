@@ -54,7 +54,20 @@ begin
   field := 9;
 end;
 
+function Used(depth: Integer): Integer;
+var
+  item: TItem;
 begin
+  Result := Length(item.name) + item.fixed[1] + GetArrayLength(item.list);
+  item.name := 'used';
+  item.fixed[1] := depth;
+  SetArrayLength(item.list, 1);
+  if depth > 0 then Result := Result + Used(depth - 1);
+  Result := Result + item.fixed[1] - depth;
+end;
+
+begin
+  CheckEqual(Used(20) + Used(20), 0, 'each call gets an empty record of its own');
   SetArrayLength(a, 2);
   GrowThenSet(a[1]);
   CheckEqual(a[1], 7, 'a reference follows an array that grows');

@@ -59,7 +59,9 @@ begin
   d := 0.1;
   Check(x <> d, 'a Single is rounded to its own precision');
   money := 0.1;
-  Check((money = d) and (d = money) and (money < 1), 'Currency compares at four decimals');
+  Check((money = d) and (d = money) and (money < 1), 'a Currency equals the nearest Double');
+  d := d + 0.00001;
+  Check((money < d) and (d > money), 'a real is not rounded to compare with a Currency');
   money := money + 1.4;
   money := -money * 3;
   d := money / 2;

@@ -56,6 +56,7 @@ begin
   v := 'A';
   b := v;
   CheckEqual(b, 65, 'one character into a Byte');
+  Check(b = v, 'and compared with it');
   v := True;
   ok := v;
   s := v;

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+
+namespace quillix::script {
+
+// What one program holds, against kMaxLiveValues and kMaxTextBytes. Asking for more raises
+// "Out Of Memory".
+//
+// Values are counted exactly. Texts share their buffers and are freed unseen, so their bytes are
+// only ever added up. When that sum has passed the limit by a margin, a census of what is really
+// alive takes its place; the margin keeps a program near the limit from being counted at each step.
+class ValueBudget {
+public:
+    void Require(std::uint64_t count) const;
+    void Take(std::size_t count);
+    void GiveBack(std::size_t count) { used_ -= count; }
+
+    // Before a new buffer goes into a value.
+    void SpendBytes(std::size_t bytes);
+    void SetCensus(std::function<std::size_t()> countLiveBytes);
+
+private:
+    std::size_t used_ = 0;
+    std::size_t bytes_ = 0;
+    std::function<std::size_t()> countLiveBytes_;
+};
+
+}  // namespace quillix::script
