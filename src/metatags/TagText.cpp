@@ -5,9 +5,25 @@
 #include <QStringDecoder>
 #include <QtEndian>
 
+#include "metatags/Expansion.h"
 #include "platform/Utf8.h"
 
 namespace quillix::metatags {
+namespace {
+
+// Whether the text is only dots, or could be after the next rule, when the tags in it are expanded
+// and perhaps leave nothing.
+bool MayBeOnlyDots(QString text) {
+    const auto isDot = [](QChar unit) { return unit == u'.'; };
+    const auto first = std::find_if_not(text.cbegin(), text.cend(), isDot);
+    if (first == text.cend())
+        return true;
+    qsizetype position = 1;
+    MetaTag id = MetaTag::None;
+    return *first == MetaTagDelimiter && FindNextMetaTag(text, position, id);
+}
+
+}  // namespace
 
 QByteArrayView UpToZero(QByteArrayView bytes) {
     return {bytes.begin(), std::find(bytes.begin(), bytes.end(), '\0')};
@@ -43,9 +59,10 @@ QString Utf16Text(QByteArrayView bytes, QSysInfo::Endian order) {
 }
 
 QString SafeInName(QString text) {
-    const bool onlyDots = text.count(u'.') == text.size();
+    const bool onlyDots = MayBeOnlyDots(text);
     for (QChar& c : text) {
-        if (onlyDots || c == u'/' || c == u'\\' || c.category() == QChar::Other_Control)
+        if ((onlyDots && c == u'.') || c == u'/' || c == u'\\' ||
+            c.category() == QChar::Other_Control)
             c = u'_';
     }
     return text;

@@ -63,9 +63,13 @@ TEST(Expansion, ReplacesKnownTagsAndLeavesOtherColons) {
 
 TEST(Expansion, ContentCannotSteerTheFileButTypedDelimitersCan) {
     const std::pair<QByteArray, const char*> cases[] = {
-        {"AC/DC", "AC_DC"}, {"../../x", ".._.._x"},
-        {"..", "__"},       {".", "_"},
-        {"a...", "a..."},   {Bytes("a\\b\tc\0d\x7f\xc2\x85z"), "a_b_c_d__z"},
+        {"AC/DC", "AC_DC"},
+        {"../../x", ".._.._x"},
+        {"..:ID3_Year:", "__:ID3_Year:"},
+        {"..", "__"},
+        {".", "_"},
+        {"a...", "a..."},
+        {Bytes("a\\b\tc\0d\x7f\xc2\x85z"), "a_b_c_d__z"},
     };
     for (const auto& [subject, expected] : cases)
         EXPECT_EQ(ExpandFor(":Email_Subject:/n", "Subject: " + subject), QString(expected) + "/n");
