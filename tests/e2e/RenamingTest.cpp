@@ -146,6 +146,8 @@ TEST_F(Renaming, TheStatusBarTellsWhereAScriptStopped) {
     EXPECT_EQ(Column(kNewNameColumn), (QStringList{"10", "a", "b"}));
     const QLabel& note = Child<QLabel>(Window(), "Label_PreviewNote");
     EXPECT_TRUE(note.text().startsWith("Script stopped on 2 file(s): "));
+    app->hints.SetHint("The hint of the button under the mouse");
+    EXPECT_TRUE(note.isVisible());
     Choose("RemoveAllRules");
     EXPECT_EQ(note.text(), "");
 }

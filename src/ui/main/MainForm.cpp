@@ -144,20 +144,20 @@ QWidget* TForm_Main::CreateRulesPanel() {
 void TForm_Main::CreateStatusBar() {
     statusBar()->setObjectName("StatusBar");
     status_ = NewControl<TUniLabel>(this, "Label_Status", QString());
-    statusBar()->addWidget(status_);
+    statusBar()->addWidget(status_, 1);
 
     auto* note = NewControl<TUniLabel>(this, "Label_PreviewNote", QString());
     note->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    note->setIndent(4 * kMargin);
-    statusBar()->addWidget(note, 1);
-    connect(&commands_->renaming, &RenameCommands::PreviewNoteChanged, note,
-            [this, note](const QString& text) {
-                // The hint of the button that was just clicked would cover the note.
-                if (!text.isEmpty())
-                    statusBar()->clearMessage();
-                note->SetCaption(text.simplified());
-                note->setToolTip(PlainToolTip(text));
-            });
+    // Permanent, or the hint of the Preview button would cover what that button has to say.
+    statusBar()->addPermanentWidget(note, 2);
+    note->hide();
+    const auto showNote = [note](const QString& text) {
+        note->SetCaption(text.simplified());
+        note->setToolTip(PlainToolTip(text));
+        note->setVisible(!text.isEmpty());
+    };
+    connect(&commands_->renaming, &RenameCommands::PreviewNoteChanged, note, showNote);
+    connect(table_, &FileTable::FileCountChanged, note, [showNote] { showNote({}); });
 }
 
 void TForm_Main::ConnectCommands() {
