@@ -3,6 +3,7 @@
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QPainter>
+#include <qdrawutil.h>
 
 #include "treeview/TreeGrid.h"
 #include "treeview/drag/AutoScroller.h"
@@ -99,6 +100,8 @@ void TBaseTreeGrid::SetAppearance(const GridAppearance& appearance) {
     if (remeasure)
         ForgetCellWidths();
     updates_->LayoutChanged();
+    if (!updates_->Updating())
+        update();  // the border and the header have colours too
 }
 
 void TBaseTreeGrid::SetBehaviour(const GridBehaviour& behaviour) {
@@ -130,6 +133,8 @@ void TBaseTreeGrid::Assign(const TBaseTreeGrid& source) {
     setEnabled(source.isEnabled());
     setPalette(source.palette());
     setFont(source.font());
+    if (source.testAttribute(Qt::WA_WState_ExplicitShowHide))
+        setVisible(!source.isHidden());
 
     GridBehaviour behaviour = source.behaviour_;
     behaviour.AnimationDuration = behaviour_.AnimationDuration;
@@ -185,6 +190,16 @@ std::shared_ptr<IGridEditLink> TBaseTreeGrid::DoCreateEditor(PGridNode node, TCo
     if (OnCreateEditor && !link)
         RaiseGridError(QStringLiteral("Edit link must not be nil."), kHelpNoEditLink);
     return link;
+}
+
+// A raised or sunken frame is the style's to draw; a plain one takes the border colour.
+bool TBaseTreeGrid::event(QEvent* event) {
+    const bool handled = QAbstractScrollArea::event(event);
+    if (event->type() == QEvent::Paint && frameShadow() == Plain && frameWidth() > 0) {
+        QPainter painter(this);
+        qDrawPlainRect(&painter, frameRect(), Color(TGridColor::BorderColor), frameWidth());
+    }
+    return handled;
 }
 
 bool TBaseTreeGrid::viewportEvent(QEvent* event) {

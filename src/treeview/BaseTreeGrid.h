@@ -144,6 +144,7 @@ protected:
     // For destructors: the owner may be half gone, and hears of nothing but its freed nodes.
     void SilenceEvents();
 
+    bool event(QEvent* event) override;
     bool viewportEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

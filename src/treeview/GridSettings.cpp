@@ -15,8 +15,10 @@ QColor Mixed(const QColor& base, const QColor& other, float share) {
 QColor TGridColors::Resolve(TGridColor color, const QPalette& palette) const {
     if (const QColor& chosen = colors_[static_cast<std::size_t>(color)]; chosen.isValid())
         return chosen;
+    // A disabled palette's text is faint already, and a share of that could not be read.
+    const QColor& text = palette.color(QPalette::Active, QPalette::Text);
     const auto grey = [&](float share) {
-        return Mixed(palette.color(QPalette::Base), palette.color(QPalette::Text), share);
+        return Mixed(palette.color(QPalette::Base), text, share);
     };
     switch (color) {
     case TGridColor::DisabledColor:

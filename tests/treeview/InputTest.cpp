@@ -143,6 +143,11 @@ TEST_F(Input, ACheckBoxChangesOnlyWhenReleasedOnIt) {
     EXPECT_EQ(node->CheckState, csCheckedNormal);
     EXPECT_EQ(grid.SelectedNames(), "");
 
+    grid.SetOption(toMiddleClickSelect);
+    for (const Qt::MouseButton button : {Qt::MiddleButton, Qt::RightButton})
+        QTest::mouseClick(grid.viewport(), button, {}, Cell("c").check.center());
+    EXPECT_EQ(grid["c"]->CheckState, csCheckedNormal);
+
     grid.Focus().SetFocusedNode(node);
     QTest::keyPress(&grid, Qt::Key_Space);
     EXPECT_EQ(node->CheckState, csCheckedPressed);
@@ -204,8 +209,8 @@ TEST_F(Input, KeysWalkTheTree) {
         {Qt::Key_Down, Qt::ShiftModifier, "d", "b d"},
         {Qt::Key_End, Qt::ShiftModifier, "f", "b d e f"},
         {Qt::Key_Up, Qt::ShiftModifier, "e", "b d e"},
-        {Qt::Key_PageUp, Qt::ShiftModifier, "a", "a b"},
-        {Qt::Key_Asterisk, {}, "a", "a b"},
+        {Qt::Key_PageUp, Qt::ShiftModifier, "a", "a b d e"},
+        {Qt::Key_Asterisk, {}, "a", "a b d e"},
         {Qt::Key_A, Qt::ControlModifier, "a", "a b c d e f"},
         {Qt::Key_Down, {}, "b", "b"},
         {Qt::Key_Down, {}, "c", "c"},
@@ -253,6 +258,24 @@ TEST_F(Input, KeysWheelAndBarScrollALongList) {
     QWheelEvent wheel({5, 5}, {}, {}, {0, -120}, {}, {}, Qt::NoScrollPhase, false);
     QApplication::sendEvent(grid.viewport(), &wheel);
     EXPECT_EQ(grid.verticalScrollBar()->value(), 180 + 18 * QApplication::wheelScrollLines());
+}
+
+TEST_F(Input, TheOwnerMayRedirectKeysAndAnswersForHelp) {
+    ShowList("a(b) c");
+    grid.Focus().SetFocusedNode(grid["b"]);
+    grid.OnKeyAction = [](int& key, Qt::KeyboardModifiers&, bool& doDefault) {
+        doDefault = key != Qt::Key_Down;
+        key = key == Qt::Key_H ? Qt::Key_F1 : key;
+    };
+    grid.OnGetHelpContext = [](PGridNode node, TColumnIndex, int& context) {
+        context = node->IsTopLevel() ? 7 : 0;
+    };
+    int shown = 0;
+    grid.Menus().OnShowHelp = [&](int context) { shown = context; };
+    Key(Qt::Key_Down);
+    Key(Qt::Key_H);
+    EXPECT_EQ(Focused(), "b");
+    EXPECT_EQ(shown, 7);
 }
 
 TEST_F(Input, TypingFindsNodes) {
@@ -335,6 +358,11 @@ TEST_F(Input, AMultilineEditorNeedsControlToAccept) {
     const PGridNode node = grid["a"];
     node->States.Include(vsMultiline);
     Key(Qt::Key_Down);
+    Key(Qt::Key_F2);
+    grid.names[node] = "changed meanwhile";
+    Key(Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_EQ(grid.NameOf(node), "changed meanwhile");
+
     Key(Qt::Key_F2);
     for (const Qt::Key key : {Qt::Key_X, Qt::Key_Return, Qt::Key_Y})
         Key(key);

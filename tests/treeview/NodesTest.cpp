@@ -103,6 +103,7 @@ TEST(Walks, InitialiseOnlyWhatTheyReach) {
 
     EXPECT_EQ(GetNodeLevel(grid.Walk().GetNext(grid.Walk().GetFirst())), 1);
     EXPECT_EQ(initialized, 2);
+    EXPECT_EQ(grid.Walk().GetNextInitialized(nullptr), nullptr);
     EXPECT_EQ(grid.Nodes().VisibleCount(), 2U);
     EXPECT_EQ(grid.Initializer().GetTotalCount(), 26U);
     EXPECT_EQ(initialized, 26);
@@ -133,6 +134,19 @@ TEST(Expansion, OpensClosesAndFreesWholeBranches) {
     grid.Expansion().ToggleNode(first);
     EXPECT_FALSE(first->States.HasAny({vsExpanded, vsHasChildren}));
     ExpectConsistent(grid);
+}
+
+TEST(Expansion, KnowsWhenAllChildrenAreHidden) {
+    TestGrid grid;
+    grid.Build("a(b c d e)");
+    for (const char* name : {"b", "d", "e"})
+        grid.Expansion().SetVisible(grid[name], false);
+    grid.Structure().DeleteNode(grid["d"]);
+    EXPECT_FALSE(grid["a"]->Has(vsAllChildrenHidden));
+    grid.Structure().DeleteNode(grid["c"]);
+    EXPECT_TRUE(grid["a"]->Has(vsAllChildrenHidden));
+    grid.Expansion().SetVisible(grid["e"], true);
+    EXPECT_FALSE(grid["a"]->Has(vsAllChildrenHidden));
 }
 
 TEST(Structure, ShrinksFromTheEndAndLeavesAReadOnlyTreeAlone) {
@@ -291,6 +305,15 @@ TEST(Selection, IsSingleWithoutMultiSelect) {
     EXPECT_EQ(grid.SelectedNames(), "");
 }
 
+TEST(Selection, LosesOnlyTheShownRowsOfARange) {
+    TestGrid grid;
+    grid.Build("a b(c) d e");
+    grid.SetOption(toMultiSelect);
+    grid.Selection().SelectAll(false);
+    grid.Selection().UnselectNodes(grid["d"], grid["b"]);
+    EXPECT_EQ(grid.SelectedNames(), "a c e");
+}
+
 class Checks : public testing::Test {
 protected:
     Checks() {
@@ -358,8 +381,11 @@ TEST(Assign, CopiesTheSettingsButNoNode) {
     source.SetAppearance({.Indent = 30});
     source.SetBehaviour({.AnimationDuration = 5, .ChangeDelay = 7});
     source.SetOption(toReadOnly);
+    source.hide();
     TestGrid copy;
+    copy.show();
     copy.Assign(source);
+    EXPECT_TRUE(copy.isHidden());
     EXPECT_EQ(copy.Outline(), "? ?");
     EXPECT_EQ(copy.TreeOptions(), source.TreeOptions());
     EXPECT_EQ(copy.Header().Columns().TotalWidth(), 70);

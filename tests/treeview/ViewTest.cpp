@@ -189,6 +189,52 @@ TEST(Painting, ShowsSelectionDropMarkAndGridLines) {
     EXPECT_EQ(PixelAt(grid, {190, 9}), Qt::gray);
     grid.SetOption(toHideSelection);
     EXPECT_EQ(PixelAt(grid, {190, 9}), grid.Color());
+
+    grid.setEnabled(false);
+    EXPECT_GT(qAbs(grid.Color(TGridColor::DisabledColor).lightness() - grid.Color().lightness()),
+              80);
+}
+
+TEST(Painting, TheBackgroundPictureScrollsUnlessItIsStatic) {
+    QPixmap tile(40, 40);
+    tile.fill(Qt::red);
+    QPainter(&tile).fillRect(0, 0, 20, 20, Qt::blue);
+    TestGrid grid;
+    grid.AddColumns({80, 900});
+    grid.Header().Columns()[0].SetOption(coFixed, true);
+    grid.SetDefaultText({});
+    grid.SetTreeOptions({.PaintOptions = {toShowBackground}});
+    grid.SetAppearance({.Background = tile});
+    grid.Structure().SetRootNodeCount(100);
+    grid.ShowAndFocus();
+    const QImage unscrolled = grid.viewport()->grab({0, 0, 200, 100}).toImage();
+
+    grid.Scroll().SetOffsetXY({-20, -20});
+    EXPECT_EQ(PixelAt(grid, {10, 30}), Qt::blue);
+    EXPECT_EQ(PixelAt(grid, {90, 30}), Qt::red);
+    EXPECT_EQ(PixelAt(grid, {110, 30}), Qt::blue);
+    grid.SetOption(toStaticBackground);
+    EXPECT_EQ(grid.viewport()->grab({0, 0, 200, 100}).toImage(), unscrolled);
+}
+
+TEST(Painting, BandsEncloseTheirChildrenAndAPlainBorderHasItsColour) {
+    TestGrid grid;
+    GridAppearance look{.LineMode = lmBands};
+    look.Colors[TGridColor::GridLineColor] = Qt::green;
+    look.Colors[TGridColor::BorderColor] = Qt::red;
+    grid.SetAppearance(look);
+    grid.SetOption(toShowHorzGridLines);
+    grid.setFrameStyle(QFrame::Box | QFrame::Plain);
+    grid.Build("a(b) c");
+    grid.Expansion().FullExpand();
+    grid.ShowAndFocus();
+
+    EXPECT_EQ(grid.grab().toImage().pixelColor(0, 50), Qt::red);
+    EXPECT_EQ(PixelAt(grid, {5, 17}), grid.Color());
+    EXPECT_EQ(PixelAt(grid, {18, 25}), Qt::green);
+    EXPECT_EQ(PixelAt(grid, {5, 35}), Qt::green);
+    grid.SetOption(toShowTreeLines, false);
+    EXPECT_EQ(PixelAt(grid, {5, 17}), Qt::green);
 }
 
 TEST(Painting, TheToggleAnimationEndsWithThePlainTree) {
@@ -247,6 +293,35 @@ TEST(CellText, IsShortenedByWholeCharacters) {
         EXPECT_TRUE(ShortenString(metrics, faces, width, false).isValidUtf16()) << width;
         EXPECT_TRUE(ShortenString(metrics, faces, width, true).isValidUtf16()) << width;
     }
+}
+
+TEST(CellText, LosesOnlyTheWordsThatCannotBeWrapped) {
+    const QFontMetrics metrics{QFont()};
+    const int width = metrics.horizontalAdvance("...") + metrics.horizontalAdvance("www");
+    EXPECT_EQ(ShortenLongWords(metrics, "a b-c wwwwwwww\nd wwwwww-e", width),
+              QStringLiteral("a b-c www...\nd www...\u200Be"));
+}
+
+TEST(CellText, IsMeasuredAgainWhenSelectionFocusOrCheckChangeItsFont) {
+    TestGrid grid;
+    const PGridNode node = grid.Add("name");
+    node->CheckType = ctCheckBox;
+    grid.OnPaintText = [&](GridTextStyle& style, PGridNode, TColumnIndex, TGridTextType) {
+        const int marks = node->Has(vsSelected) + (grid.Focus().FocusedNode() == node) +
+                          (node->CheckState == csCheckedNormal);
+        style.font.setPixelSize(10 + 10 * marks);
+    };
+    const auto widthAfter = [&](const std::function<void()>& change) {
+        change();
+        return grid.GetCellWidth(node, NoColumn);
+    };
+    const int plain = widthAfter([] {});
+    const int selected = widthAfter([&] { grid.Selection().SetSelected(node, true); });
+    const int focused = widthAfter([&] { grid.Focus().SetFocusedNode(node); });
+    EXPECT_GT(selected, plain);
+    EXPECT_GT(focused, selected);
+    EXPECT_GT(widthAfter([&] { grid.Checks().SetCheckState(node, csCheckedNormal); }), focused);
+    EXPECT_EQ(widthAfter([&] { grid.Selection().ClearSelection(); }), focused);
 }
 
 TEST(CellText, IsMeasuredAsQtShapesIt) {

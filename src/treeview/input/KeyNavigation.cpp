@@ -23,7 +23,9 @@ bool KeyNavigation::Handle(int key, Qt::KeyboardModifiers shift) {
         const bool extend = shift.testFlag(Qt::ShiftModifier) && tree_.Has(toMultiSelect) &&
                             key != Qt::Key_Backspace && key != Qt::Key_Tab &&
                             key != Qt::Key_Backtab;
-        GoTo(*cell, extend, key == Qt::Key_Up || key == Qt::Key_Down);
+        const bool arrow =
+            key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_Left || key == Qt::Key_Right;
+        GoTo(*cell, extend, arrow);
     }
     return cell.has_value();
 }
@@ -180,12 +182,10 @@ void KeyNavigation::GoTo(Cell cell, bool extend, bool stepwise) {
     tree_.Updates().Quietly([&] {
         if (!selection.RangeAnchor())
             selection.SetRangeAnchor(from);
-        if (stepwise) {
+        if (stepwise)
             selection.ToggleSelection(from, to);
-        } else {
-            selection.UnselectNodes(from, to);
-            selection.SelectNodes(selection.RangeAnchor(), to, true);
-        }
+        else
+            selection.SelectNodes(from, to, true);
         selection.AddToSelection(to);
     });
 }

@@ -65,7 +65,7 @@ void MouseInput::Press(const QMouseEvent& event) {
     clickPosition_ = event.pos();
     const THitInfo hit = tree_.Cells().GetHitTestInfoAt(clickPosition_);
     clickColumn_ = hit.HitColumn;
-    if (event.button() == Qt::LeftButton && PressControl(hit))
+    if (event.button() != Qt::RightButton && PressControl(hit))
         return;
 
     const NodeRef node(tree_.Nodes(), hit.HitNode);

@@ -108,7 +108,7 @@ bool GridChecks::ChangeCheckState(PGridNode node, TCheckState state) {
     if (!checking)
         return false;
     node->CheckState = reached;
-    tree_.Repaints().InvalidateRow(node);
+    tree_.InvalidateNode(node);
 
     if (reached != state) {
         ancestorStates.clear();
@@ -164,7 +164,7 @@ void GridChecks::UpdateAncestors(PGridNode node, std::span<const TCheckState> st
     if (!parent)
         return;
     parent->CheckState = state;
-    tree_.Repaints().InvalidateRow(parent);
+    tree_.InvalidateNode(parent);
     UpdateAncestors(parent, states.subspan(1));
     if (parent)
         tree_.OnChecked(parent);

@@ -7,7 +7,6 @@
 #include "treeview/input/CellEditing.h"
 #include "treeview/nodes/GridExpansion.h"
 #include "treeview/view/GridAccessibility.h"
-#include "treeview/view/Repainter.h"
 #include "treeview/view/Scroller.h"
 
 namespace quillix {
@@ -44,8 +43,8 @@ void GridFocus::MoveTo(PGridNode node, TColumnIndex column) {
     const PGridNode previous = node_;
     node_ = node;
     column_ = column;
-    tree_.Repaints().InvalidateRow(previous);
-    tree_.Repaints().InvalidateRow(node);
+    tree_.InvalidateNode(previous);
+    tree_.InvalidateNode(node);
     if (node != previous) {
         if (tree_.Has(toAutoExpand))
             AutoExpand(previous);

@@ -25,6 +25,17 @@ int Depth(const TGridNode* node) {
     return depth;
 }
 
+// Looks from both ends, so that hiding or deleting the children in either order stays linear.
+bool HasVisibleChild(const TGridNode* parent) {
+    const TGridNode* back = parent->LastChild;
+    for (const TGridNode* front = parent->FirstChild; front; front = front->NextSibling) {
+        if (front->Has(vsVisible) || back->Has(vsVisible))
+            return true;
+        back = back->PrevSibling;
+    }
+    return false;
+}
+
 }  // namespace
 
 std::uint32_t TGridNode::Index() const {
@@ -108,11 +119,8 @@ std::uint32_t CountVisibleChildren(const TGridNode* node) {
 }
 
 void DetermineHiddenChildrenFlag(PGridNode node) {
-    const TGridNode* child = node->FirstChild;
-    while (child && !child->Has(vsVisible))
-        child = child->NextSibling;
     const bool mayCome = node->ChildCount == 0 && node->Has(vsHasChildren);
-    node->States.Set(vsAllChildrenHidden, !child && !mayCome);
+    node->States.Set(vsAllChildrenHidden, !mayCome && !HasVisibleChild(node));
 }
 
 std::vector<PGridNode> ChildrenOf(const TGridNode* node) {

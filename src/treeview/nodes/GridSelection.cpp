@@ -180,7 +180,7 @@ void GridSelection::Empty() {
     for (const PGridNode node : nodes_)
         node->States.Exclude(vsSelected);
     if (nodes_.size() == 1)
-        tree_.Repaints().InvalidateRow(nodes_.front());
+        tree_.InvalidateNode(nodes_.front());
     else if (!nodes_.empty())
         tree_.Repaints().Invalidate();
     nodes_ = std::vector<PGridNode>();
@@ -210,7 +210,7 @@ std::vector<PGridNode> GridSelection::RowsBetween(PGridNode start, PGridNode end
 
 void GridSelection::Changed(PGridNode node) {
     if (node)
-        tree_.Repaints().InvalidateRow(node);
+        tree_.InvalidateNode(node);
     else
         tree_.Repaints().Invalidate();
     tree_.Updates().Change(node);

@@ -308,7 +308,8 @@ void GridStructure::InternalDisconnectNode(PGridNode node) {
         parent->States.Exclude(vsHasChildren);
         tree_.Nodes().SetExpanded(parent, false);
     }
-    tree_.Updates().ChildrenChanged(parent);
+    if (parent->ChildCount == 0 || node->Has(vsVisible))
+        tree_.Updates().ChildrenChanged(parent);
 }
 
 }  // namespace quillix

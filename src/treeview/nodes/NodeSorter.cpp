@@ -69,10 +69,7 @@ void NodeSorter::SortChildren(PGridNode parent, TColumnIndex column, TSortDirect
     if (parent->ChildCount < 2)
         return;
 
-    std::vector<PGridNode> nodes;
-    nodes.reserve(parent->ChildCount);
-    for (PGridNode child = parent->FirstChild; child; child = child->NextSibling)
-        nodes.push_back(child);
+    std::vector<PGridNode> nodes = ChildrenOf(parent);
     std::vector<PGridNode> scratch = nodes;
 
     const StateScope iterating(tree_, tsIterating);

@@ -278,11 +278,11 @@ PGridNode NodeWalker::GetPreviousVisibleSiblingNoInit(PGridNode node) const {
 }
 
 PGridNode NodeWalker::GetFirstInitialized() const {
-    return GetNextInitialized(nullptr);
+    return NextWith(vsInitialized, tree_.Nodes().Root());
 }
 
 PGridNode NodeWalker::GetNextInitialized(PGridNode node) const {
-    return NextWith(vsInitialized, tree_.Nodes().OrRoot(node));
+    return node ? NextWith(vsInitialized, node) : nullptr;
 }
 
 PGridNode NodeWalker::GetNextSelected(PGridNode node) const {

@@ -8,6 +8,7 @@
 
 #include "treeview/BaseTreeGrid.h"
 #include "treeview/nodes/NodeWalker.h"
+#include "treeview/paint/SavedPainter.h"
 
 namespace quillix {
 namespace {
@@ -26,14 +27,13 @@ void BranchPainter::Paint(const TGridPaintInfo& info) {
     }
     if (info.button.isEmpty())
         return;
-    info.painter.save();
+    const SavedPainter saved(info.painter);
     if (tree_.Has(tsUseThemes))
         PaintStyledButton(info);
     else if (look.ButtonStyle == bsTriangle)
         PaintTriangle(info);
     else
         PaintBox(info);
-    info.painter.restore();
 }
 
 // The innermost step belongs to the node and each one further out to an ancestor, whose line

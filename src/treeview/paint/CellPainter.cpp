@@ -60,7 +60,8 @@ QRect CellPainter::PaintGridLines(const TGridPaintInfo& info, bool lastColumn) c
         return area;
     if (tree_.Has(toShowHorzGridLines)) {
         // Bands draw their own lines in the indentation.
-        const int skipped = tree_.Appearance().LineMode == lmBands ? info.indentation.width() : 0;
+        const bool bands = tree_.Appearance().LineMode == lmBands && tree_.Has(toShowTreeLines);
+        const int skipped = bands ? info.indentation.width() : 0;
         painter_.fillRect(area.left() + (info.rightToLeft ? 0 : skipped), area.bottom(),
                           area.width() - skipped, 1, gridColor_);
         area.adjust(0, 0, 0, -1);
@@ -77,8 +78,8 @@ void CellPainter::PaintColumnColor(const TGridPaintInfo& info, QRect area) const
     if (!info.options.Has(poColumnColor) || info.column == NoColumn)
         return;
     const TTreeGridColumn& column = tree_.Header().Columns()[info.column];
-    if (!column.Has(coParentColor) && column.Color().isValid())
-        painter_.fillRect(area, column.Color());
+    if (const QColor color = column.Color(); color.isValid())
+        painter_.fillRect(area, color);
 }
 
 QRect CellPainter::MarkedArea(const TGridPaintInfo& info, QRect area) const {

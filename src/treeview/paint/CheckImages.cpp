@@ -7,6 +7,7 @@
 #include <QStyleOption>
 
 #include "treeview/BaseTreeGrid.h"
+#include "treeview/paint/SavedPainter.h"
 
 namespace quillix {
 namespace {
@@ -130,12 +131,11 @@ void PaintCheckImage(QPainter& painter, const TBaseTreeGrid& tree, QRect rect, i
     }
     const CheckImage image{static_cast<Group>((index - 1) / kMoods),
                            static_cast<Mood>((index - 1) % kMoods)};
-    painter.save();
+    const SavedPainter saved(painter);
     if (tree.Has(tsUseThemes) || look.CheckImageKind == ckSystem)
         PaintStyled(painter, tree, rect, image);
     else
         PaintDrawn(painter, tree, rect, image);
-    painter.restore();
 }
 
 }  // namespace quillix

@@ -1,5 +1,7 @@
 #include "treeview/paint/TextPainter.h"
 
+#include <algorithm>
+
 #include <QPainter>
 
 #include "treeview/StringTreeGrid.h"
@@ -13,6 +15,14 @@ Qt::Alignment AbsoluteAlignment(TAlignment alignment) {
     if (alignment == taCenter)
         return Qt::AlignHCenter;
     return Qt::AlignAbsolute | (alignment == taLeftJustify ? Qt::AlignLeft : Qt::AlignRight);
+}
+
+// Lines after the first are shown whole or not at all. Qt rounds each line's place, so their
+// distance is measured rather than taken from the font.
+int HeightOfWholeLines(const QFontMetrics& metrics, int height) {
+    const int first = metrics.size(0, QStringLiteral("x")).height();
+    const int further = std::max(metrics.size(0, QStringLiteral("x\nx")).height() - first, 1);
+    return height - std::max(height - first, 0) % further;
 }
 
 class TextPainter {
@@ -63,8 +73,11 @@ private:
         if (text.isEmpty())
             return;
         UseStyle(ttNormal);
-        painter_.drawText(space_, AbsoluteAlignment(info_.alignment).toInt() | Qt::TextWordWrap,
-                          text);
+        const QFontMetrics metrics = painter_.fontMetrics();
+        QRect lines = space_;
+        lines.setHeight(HeightOfWholeLines(metrics, space_.height()));
+        painter_.drawText(lines, AbsoluteAlignment(info_.alignment).toInt() | Qt::TextWordWrap,
+                          ShortenLongWords(metrics, text, space_.width()));
     }
 
     // Returns the width of the whole text.

@@ -37,6 +37,25 @@ QString ShortenString(const QFontMetrics& metrics, const QString& text, int widt
     return rightToLeft ? ellipsis + part : part + ellipsis;
 }
 
+QString ShortenLongWords(const QFontMetrics& metrics, const QString& text, int width) {
+    constexpr QChar kZeroWidthSpace = u'\u200B';
+    QString result;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Line, text);
+    for (qsizetype start = 0; finder.toNextBoundary() > 0; start = finder.position()) {
+        qsizetype end = finder.position();
+        while (end > start && text[end - 1].isSpace())
+            --end;
+        const QString word = text.mid(start, end - start);
+        const QString gap = text.mid(end, finder.position() - end);
+        if (metrics.horizontalAdvance(word) <= width)
+            result += word + gap;
+        else  // the line must still be able to break behind the dots
+            result += ShortenString(metrics, word, width, false) +
+                      (gap.isEmpty() ? QString(kZeroWidthSpace) : gap);
+    }
+    return result;
+}
+
 QString WithoutLastCharacter(const QString& text) {
     const std::vector<qsizetype> boundaries = InnerBoundaries(text);
     return boundaries.empty() ? QString() : text.left(boundaries.back());

@@ -10,6 +10,9 @@ namespace quillix {
 QString ShortenString(const QFontMetrics& metrics, const QString& text, int width,
                       bool rightToLeft);
 
+// For text that is to be wrapped: shortens each word that is wider than `width` by itself.
+QString ShortenLongWords(const QFontMetrics& metrics, const QString& text, int width);
+
 // The text without its last character, however many code units that has.
 QString WithoutLastCharacter(const QString& text);
 

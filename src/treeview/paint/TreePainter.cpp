@@ -129,10 +129,17 @@ private:
         painter_.fillRect(rect, tree_.Color());
         if (!tree_.Has(toShowBackground) || look.Background.isNull())
             return false;
-        const QPoint corner = origin_ + QPoint(look.BackgroundOffsetX, look.BackgroundOffsetY) -
-                              (tree_.Has(toStaticBackground) ? tree_.Scroll().Offset() : QPoint());
+        QPoint corner = origin_ + QPoint(look.BackgroundOffsetX, look.BackgroundOffsetY);
+        if (tree_.Has(toStaticBackground))
+            corner -= Scrolled();
         painter_.drawTiledPixmap(rect, look.Background, rect.topLeft() - corner);
         return true;
+    }
+
+    // How far scrolling has moved the part being painted: fixed columns move only up and down.
+    QPoint Scrolled() const {
+        const bool fixed = area_.left() - origin_.x() < columns_.GetVisibleFixedWidth();
+        return {fixed ? 0 : tree_.Scroll().OffsetX(), tree_.Scroll().OffsetY()};
     }
 
     void PaintRest(QRect rest) {
