@@ -11,6 +11,11 @@
 #include "treeview/view/Repainter.h"
 
 namespace quillix {
+namespace {
+
+constexpr std::size_t kLargeSelection = 4096;
+
+}  // namespace
 
 GridSelection::GridSelection(TBaseTreeGrid& tree) : tree_(tree), anchor_(tree.Nodes()) {}
 
@@ -161,6 +166,10 @@ bool GridSelection::Admits(PGridNode node) {
 }
 
 void GridSelection::Insert(PGridNode node) {
+    // A large selection gets room for every node at once: pages that stay unused cost nothing,
+    // while each doubling would copy the list into fresh ones.
+    if (nodes_.size() == nodes_.capacity() && nodes_.size() >= kLargeSelection)
+        nodes_.reserve(std::max<std::size_t>(tree_.Nodes().Root()->TotalCount, 2 * nodes_.size()));
     node->selectionSlot = nodes_.size();
     nodes_.push_back(node);
     node->States.Include(vsSelected);

@@ -1,7 +1,5 @@
 #include "treeview/nodes/NodeWalker.h"
 
-#include <limits>
-
 #include "treeview/BaseTreeGrid.h"
 #include "treeview/GridError.h"
 #include "treeview/nodes/GridSelection.h"
@@ -154,6 +152,7 @@ PGridNode NextWith(TGridNodeState state, PGridNode node) {
 std::vector<PGridNode> Collect(PGridNode root, TGridNodeState state, bool resolve,
                                std::size_t limit) {
     std::vector<PGridNode> nodes;
+    nodes.reserve(limit);
     for (PGridNode node = root->FirstChild; node && nodes.size() < limit;) {
         const bool marked = node->Has(state);
         if (marked)
@@ -302,8 +301,7 @@ std::vector<PGridNode> NodeWalker::GetSortedSelection(bool resolve) const {
 }
 
 std::vector<PGridNode> NodeWalker::GetSortedCutCopySet(bool resolve) const {
-    return Collect(tree_.Nodes().Root(), vsCutOrCopy, resolve,
-                   std::numeric_limits<std::size_t>::max());
+    return Collect(tree_.Nodes().Root(), vsCutOrCopy, resolve, tree_.Nodes().Root()->TotalCount);
 }
 
 }  // namespace quillix
