@@ -14,17 +14,15 @@ namespace quillix::script {
 std::uint32_t MakeHash(QByteArrayView name) {
     constexpr int kRotation = 7;
     std::uint32_t hash = 0;
-    for (const char byte : name) {
+    for (const char byte : name)
         hash = std::rotl(hash, kRotation) + static_cast<std::uint8_t>(byte);
-    }
     return hash;
 }
 
 QByteArray TakeFirstWord(QByteArray& text, char separator) {
     const qsizetype end = text.indexOf(separator);
-    if (end < 0) {
+    if (end < 0)
         return std::exchange(text, {});
-    }
     QByteArray word = text.first(end);
     text.remove(0, end + 1);
     return word;
@@ -32,9 +30,8 @@ QByteArray TakeFirstWord(QByteArray& text, char separator) {
 
 QByteArray TakeLastWord(QByteArray& text, char separator) {
     const qsizetype start = text.lastIndexOf(separator);
-    if (start < 0) {
+    if (start < 0)
         return std::exchange(text, {});
-    }
     QByteArray word = text.sliced(start + 1);
     text.truncate(start);
     return word;
@@ -51,18 +48,15 @@ std::int32_t ScriptStrToInt(const QByteArray& text) {
 long double ScriptStrToFloat(const QByteArray& text) {
     const char* first = text.constData();
     const char* const last = first + text.size();
-    while (first != last && *first == ' ') {
+    while (first != last && *first == ' ')
         ++first;
-    }
-    if (last - first > 1 && first[0] == '+' && first[1] != '-') {
+    if (last - first > 1 && first[0] == '+' && first[1] != '-')
         ++first;
-    }
 
     long double value = 0;
     const std::from_chars_result parsed = std::from_chars(first, last, value);
-    if (parsed.ec != std::errc() || parsed.ptr != last || !std::isfinite(value)) {
+    if (parsed.ec != std::errc() || parsed.ptr != last || !std::isfinite(value))
         throw Exception(QStringLiteral("Invalid float"));
-    }
     return value;
 }
 

@@ -28,19 +28,16 @@ void Compilation::HintUnused(const QByteArray& name, const SourcePosition& posit
 
 void Compilation::NoteVariable(VariableKind kind, std::uint32_t number, std::uint32_t procNo,
                                int pos) {
-    if (settings.OnUseVariable) {
+    if (settings.OnUseVariable)
         settings.OnUseVariable(compiler, kind, number, procNo, pos);
-    }
 }
 
 void Compilation::NoteStatement(const TScriptInternalProcedure& proc, SourcePosition position) {
     QByteArray unit = settings.ModuleName;
-    if (settings.OnWriteLine && !settings.OnWriteLine(compiler, unit, position.Pos)) {
+    if (settings.OnWriteLine && !settings.OnWriteLine(compiler, unit, position.Pos))
         return;
-    }
-    if (settings.OnTranslateLineInfo) {
+    if (settings.OnTranslateLineInfo)
         settings.OnTranslateLineInfo(compiler, position, unit);
-    }
     debugOutput += DebugPosition(proc, unit, position);
 }
 

@@ -31,9 +31,8 @@ TScriptRegProc& Register(Compilation& compilation, const HostHeading& heading) {
 
 HostHeading ParseHostFunction(Compilation& compilation, const QByteArray& declaration) {
     HostHeading heading = ParseMethod(compilation, declaration, HostTypes::OpenArraysToo);
-    if (!heading.valid) {
+    if (!heading.valid)
         Refuse("Unable to register function " + declaration);
-    }
     return heading;
 }
 
@@ -43,18 +42,16 @@ TScriptCompiler::TScriptCompiler() = default;
 TScriptCompiler::~TScriptCompiler() = default;
 
 bool TScriptCompiler::Compile(const QByteArray& source) {
-    if (compilation_) {
+    if (compilation_)
         return CompileUnit(source);
-    }
     Clear();
     compilation_ =
         std::make_unique<Compilation>(Compilation{*this, *this, messages_, debugOutput_});
     const auto cleanup = qScopeGuard([this] { compilation_.reset(); });
 
     const bool compiled = CompileProgram(source) && MakeOutput();
-    if (OnBeforeCleanup) {
+    if (OnBeforeCleanup)
         OnBeforeCleanup(*this);
-    }
     return compiled;
 }
 
@@ -63,9 +60,8 @@ bool TScriptCompiler::CompileProgram(const QByteArray& source) {
         TokenReader tokens(source);
         const QScopedValueRollback<const TokenReader*> reading(compilation_->tokens, &tokens);
         compilation_->symbols.NewProc({kMainProcName, "Main Proc", ModuleName, tokens.Position()});
-        if (!DefineSystemUnit()) {
+        if (!DefineSystemUnit())
             throw CompileFailure();
-        }
         ProgramReader(*compilation_, tokens).ReadProgram();
     });
 }
@@ -86,9 +82,8 @@ bool TScriptCompiler::DefineSystemUnit() {
 }
 
 bool TScriptCompiler::MakeOutput() {
-    if (OnBeforeOutput && !OnBeforeOutput(*this)) {
+    if (OnBeforeOutput && !OnBeforeOutput(*this))
         return false;
-    }
     debugOutput_ += DebugNames(compilation_->symbols);
     output_ = WriteContainer(compilation_->symbols);
     return true;
@@ -114,9 +109,8 @@ void TScriptCompiler::Clear() {
 }
 
 bool TScriptCompiler::GetOutput(QByteArray& output) const {
-    if (output_.isEmpty()) {
+    if (output_.isEmpty())
         return false;
-    }
     output = output_;
     return true;
 }
@@ -141,16 +135,14 @@ TScriptCompilerMessage& TScriptCompiler::MakeWarning(const QByteArray& module, C
 }
 
 TScriptCompilerMessage& TScriptCompiler::AddMessage(TScriptCompilerMessage message) {
-    if (compilation_ && compilation_->tokens) {
+    if (compilation_ && compilation_->tokens)
         message.Position = compilation_->tokens->Position();
-    }
     return messages_.emplace_back(std::move(message));
 }
 
 Compilation& TScriptCompiler::Running() const {
-    if (!compilation_) {
+    if (!compilation_)
         Refuse("This function can only be called from within the OnUses event");
-    }
     return *compilation_;
 }
 
@@ -164,17 +156,15 @@ TScriptType& TScriptCompiler::AddType(const QByteArray& name, BaseType code) {
 
 TScriptType& TScriptCompiler::AddTypeS(const QByteArray& name, const QByteArray& declaration) {
     TScriptType* type = ParseType(Running(), name, declaration);
-    if (!type) {
+    if (!type)
         Refuse("Unable to register type " + name);
-    }
     return *type;
 }
 
 TScriptType& TScriptCompiler::AddTypeCopy(const QByteArray& name, TScriptType* type) {
     Compilation& compilation = Running();
-    if (!type) {
+    if (!type)
         Refuse("Invalid Type");
-    }
     return compilation.symbols.AddTypeLink(compilation.Declare(name), *type);
 }
 
@@ -188,9 +178,8 @@ TScriptType* TScriptCompiler::FindType(const QByteArray& name) const {
 
 TScriptConstant& TScriptCompiler::AddConstant(const QByteArray& name, TScriptType* type) {
     Compilation& compilation = Running();
-    if (!type) {
+    if (!type)
         Refuse("Unable to register constant " + name);
-    }
     return compilation.symbols.AddConstant(compilation.Declare(name),
                                            ConstantValue(*GetTypeCopyLink(type)));
 }
@@ -201,9 +190,8 @@ TScriptConstant& TScriptCompiler::AddConstantN(const QByteArray& name, const QBy
 
 TScriptVar& TScriptCompiler::AddVariable(const QByteArray& name, TScriptType* type) {
     Compilation& compilation = Running();
-    if (!type) {
+    if (!type)
         Refuse("Invalid type for variable " + name);
-    }
     TScriptVar& variable =
         compilation.symbols.Vars.Add(MakeSymbol<TScriptVar>(compilation.Declare(name)));
     variable.aType = compilation.symbols.UseType(type);
@@ -217,9 +205,8 @@ TScriptVar& TScriptCompiler::AddVariableN(const QByteArray& name, const QByteArr
 
 TScriptRegProc& TScriptCompiler::AddFunction(const QByteArray& declaration) {
     const HostHeading heading = ParseMethod(Running(), declaration, HostTypes::NamedOnly);
-    if (!heading.valid) {
+    if (!heading.valid)
         Refuse("Unable to register function " + heading.name);
-    }
     return Register(Running(), heading);
 }
 
@@ -251,9 +238,8 @@ TScriptInterface& TScriptCompiler::AddInterface(TScriptInterface* parent, const 
 
 TScriptInterface& TScriptCompiler::FindInterface(const QByteArray& name) {
     TScriptInterface* intf = Running().symbols.Interfaces.Last(FastUppercase(name));
-    if (!intf) {
+    if (!intf)
         Refuse("Unknown interface: " + name);
-    }
     return *intf;
 }
 

@@ -30,9 +30,8 @@ constexpr std::array kDateRoutines = {
 void RegisterDateTimeLibraryCompile(TScriptCompiler& compiler) {
     // The runtime knows the type by its name, and makes a date of it in a Variant.
     compiler.AddType("TDateTime", BaseType::Double).ExportName = true;
-    for (const char* declaration : kDateRoutines) {
+    for (const char* declaration : kDateRoutines)
         compiler.AddHostFunction(declaration);
-    }
 }
 
 }  // namespace quillix::script

@@ -16,25 +16,22 @@ constexpr char kQuote = '"';
 std::optional<CallingConvention> ConventionNamed(const QByteArray& word) {
     constexpr std::array kWords = {"REGISTER", "PASCAL", "CDECL", "STDCALL"};
     const auto found = std::find(kWords.begin(), kWords.end(), FastUppercase(word));
-    if (found == kWords.end()) {
+    if (found == kWords.end())
         return std::nullopt;
-    }
     return static_cast<CallingConvention>(found - kWords.begin());
 }
 
 void DropLeading(QByteArray& text, char character) {
-    if (text.startsWith(character)) {
+    if (text.startsWith(character))
         text.remove(0, 1);
-    }
 }
 
 // Leaves what follows the library's name in `text`.
 QByteArray TakeLibrary(QByteArray& text) {
     if (!text.startsWith(kQuote)) {
         QByteArray library = TakeFirstWord(text);
-        if (text.isEmpty() && library.endsWith(kQuote)) {
+        if (text.isEmpty() && library.endsWith(kQuote))
             library.chop(1);
-        }
         return library;
     }
     DropLeading(text, kQuote);
@@ -53,9 +50,8 @@ std::unique_ptr<TScriptRegProc> DllExternalProcHandler(TScriptCompiler& compiler
         compiler.MakeError({}, CompilerError::Custom, reason);
         return nullptr;
     };
-    if (!external.contains('@')) {
+    if (!external.contains('@'))
         return refuse("Invalid External");
-    }
 
     QByteArray symbol = external;
     QByteArray rest = TakeLastWord(symbol, '@');
@@ -64,14 +60,12 @@ std::unique_ptr<TScriptRegProc> DllExternalProcHandler(TScriptCompiler& compiler
 
     const bool delayLoad = rest.contains(' ');
     const QByteArray word = TakeFirstWord(rest);
-    if (delayLoad && FastUppercase(rest) != "DELAYLOAD") {
+    if (delayLoad && FastUppercase(rest) != "DELAYLOAD")
         return refuse("Invalid External");
-    }
     const std::optional<CallingConvention> convention =
         hasConvention ? ConventionNamed(word) : CallingConvention::Register;
-    if (!convention) {
+    if (!convention)
         return refuse("Invalid Calling Convention");
-    }
 
     auto proc = MakeSymbol<TScriptRegProc>({FastUppercase(name), name, compiler.ModuleName, {}});
     proc->Decl = decl;

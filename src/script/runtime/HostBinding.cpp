@@ -8,21 +8,18 @@ namespace {
 
 template <typename List>
 void ReadElements(const Value& array, List& list) {
-    if (!array.Type().ElementType) {
+    if (!array.Type().ElementType)
         RaiseTypeMismatch();
-    }
     list.resize(array.PartCount());
     std::size_t index = 0;
-    for (auto& element : list) {
+    for (auto& element : list)
         Read((*array.Parts())[index++], element);
-    }
 }
 
 template <typename Content>
 void RequireContent(const Value& value) {
-    if (!value.Holds<Content>()) {
+    if (!value.Holds<Content>())
         RaiseTypeMismatch();
-    }
 }
 
 }  // namespace
@@ -75,9 +72,8 @@ void Write(Value& value, const QString& text) {
 void Write(Value& value, const QStringList& texts) {
     SetArrayLength(value, texts.size());
     std::size_t index = 0;
-    for (const QString& text : texts) {
+    for (const QString& text : texts)
         WideStringToValue((*value.Parts())[index++], text);
-    }
 }
 
 void Write(Value& value, const Variant& variant) {

@@ -8,9 +8,8 @@ HostCall::HostCall(Interpreter& machine) : machine_(machine), count_(machine.Sta
 
 Value& HostCall::operator[](std::size_t item) const {
     Value* value = item < count_ ? &machine_.Stack()[count_ - 1 - item] : nullptr;
-    if (value && value->Base() == BaseType::Pointer) {
+    if (value && value->Base() == BaseType::Pointer)
         value = value->Target();
-    }
     RequireCallable(value != nullptr);
     return *value;
 }

@@ -72,16 +72,14 @@ private:
 
 // An operation does not exist for its types. Scripts see the error "Type Mismatch".
 inline void RequireFit(bool typesFit) {
-    if (!typesFit) {
+    if (!typesFit)
         RaiseError(ErrorCode::TypeMismatch);
-    }
 }
 
 // An external procedure cannot work with its arguments. Scripts see "Could not call proc".
 inline void RequireCallable(bool callable) {
-    if (!callable) {
+    if (!callable)
         RaiseError(ErrorCode::CouldNotCallProc);
-    }
 }
 
 // Thrown by a host routine, it becomes ErrorCode::CustomError with this message and place.

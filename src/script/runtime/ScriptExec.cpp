@@ -29,9 +29,8 @@ TScriptExec::~TScriptExec() = default;
 
 void TScriptExec::RegisterHostMethod(void* self, NativeAddress address, const QByteArray& name,
                                      CallingConvention convention) {
-    if (convention > CallingConvention::StdCall) {
+    if (convention > CallingConvention::StdCall)
         return;
-    }
     const NativeRoutine routine{address, self, convention};
     hostFunctions_[ImportName(name)] = [routine](const QByteArray& signature) -> HostHandler {
         return [routine, signature](HostCall& call) { CallNative(call, routine, signature); };
@@ -61,9 +60,8 @@ HostHandler TScriptExec::BindExternalProc(const TScriptProcRec& proc) const {
     }
     for (auto entry = importHandlers_.rbegin(); entry != importHandlers_.rend(); ++entry) {
         if (entry->first.isEmpty() || proc.Declaration.startsWith(QByteArray(entry->first + ':'))) {
-            if (HostHandler handler = entry->second(proc.Declaration)) {
+            if (HostHandler handler = entry->second(proc.Declaration))
                 return handler;
-            }
         }
     }
     return {};
@@ -84,9 +82,8 @@ bool TScriptExec::LoadProgram(const QByteArray& container) {
         machine_ = std::make_shared<Interpreter>(ReadProgram(container, hooks));
     } catch (...) {
         loadError_ = CurrentExceptionAsError();
-        if (ErrorCallback) {
+        if (ErrorCallback)
             ErrorCallback(loadError_);
-        }
     }
     return machine_ != nullptr;
 }
@@ -98,21 +95,18 @@ void TScriptExec::Clear() {
 }
 
 std::shared_ptr<Interpreter> TScriptExec::MachineForRun() const {
-    if (machine_) {
+    if (machine_)
         machine_->SetHooks({RunLineCallback, ErrorCallback});
-    }
     return machine_;
 }
 
 bool TScriptExec::Run() {
     const auto machine = MachineForRun();
-    if (!machine) {
+    if (!machine)
         return false;
-    }
     const bool succeeded = machine->Run();
-    if (CleanupAfterRun) {
+    if (CleanupAfterRun)
         machine->Cleanup();
-    }
     return succeeded;
 }
 
@@ -122,21 +116,18 @@ bool TScriptExec::RunProc(std::span<Value> parameters, std::uint32_t number) {
 }
 
 void TScriptExec::Stop() {
-    if (machine_) {
+    if (machine_)
         machine_->Stop();
-    }
 }
 
 void TScriptExec::Pause() {
-    if (machine_) {
+    if (machine_)
         machine_->Pause();
-    }
 }
 
 void TScriptExec::Cleanup() {
-    if (machine_) {
+    if (machine_)
         machine_->Cleanup();
-    }
 }
 
 ScriptStatus TScriptExec::Status() const {
@@ -153,9 +144,8 @@ int TScriptExec::FindGlobalVarIndex(const QByteArray& name) const {
 }
 
 Value* TScriptExec::GetGlobalVarByIndex(int index) const {
-    if (!machine_) {
+    if (!machine_)
         return nullptr;
-    }
     Block& globals = *machine_->LoadedProgram().GlobalVariables;
     return static_cast<std::size_t>(index) < globals.Size() ? &globals[index] : nullptr;
 }
@@ -165,26 +155,23 @@ Value* TScriptExec::GetGlobalVar(const QByteArray& name) const {
 }
 
 const TScriptTypeRec* TScriptExec::GetTypeByIndex(std::uint32_t index) const {
-    if (!machine_) {
+    if (!machine_)
         return nullptr;
-    }
     const auto& types = machine_->LoadedProgram().TypeList;
     return index < types.size() ? &types[index] : nullptr;
 }
 
 const TScriptTypeRec* TScriptExec::FindTypeByBaseType(BaseType base) const {
     for (std::uint32_t i = 0; const TScriptTypeRec* type = GetTypeByIndex(i); ++i) {
-        if (type->BaseType == base) {
+        if (type->BaseType == base)
             return type;
-        }
     }
     return nullptr;
 }
 
 const TScriptProcRec* TScriptExec::GetProcByIndex(std::uint32_t index) const {
-    if (!machine_) {
+    if (!machine_)
         return nullptr;
-    }
     const auto& procs = machine_->LoadedProgram().ProcList;
     return index < procs.size() ? &procs[index] : nullptr;
 }
@@ -194,12 +181,10 @@ QString GetVarAsWideString(const Value* variable) {
 }
 
 void SetVarFromWideString(Value* variable, const QString& text) {
-    if (variable && variable->Base() == BaseType::Pointer) {
+    if (variable && variable->Base() == BaseType::Pointer)
         variable = variable->Target();
-    }
-    if (!variable) {
+    if (!variable)
         return;
-    }
     // Past the budget: the host has to get its text in, even when the script has used up all else.
     if (variable->Base() == BaseType::String) {
         variable->As<QByteArray>() = Narrow(text);

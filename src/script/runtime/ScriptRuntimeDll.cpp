@@ -59,16 +59,14 @@ HostHandler BindImport(const std::shared_ptr<DllState>& state, const QByteArray&
     QByteArray rest = declaration.mid(qstrlen(kLibraryImport));
     QByteArray library = TakeFirstWord(rest, '\0');
     QByteArray symbol = TakeFirstWord(rest, '\0');
-    if (rest.size() < 2) {
+    if (rest.size() < 2)
         return {};
-    }
     const auto convention = static_cast<CallingConvention>(rest[0]);
     const bool isDelayed = rest[1] != 0;
 
     auto import = std::make_shared<DllImport>(std::move(library), std::move(symbol));
-    if (!isDelayed && !import->Resolve()) {
+    if (!isDelayed && !import->Resolve())
         return {};
-    }
     std::erase_if(state->imports, [](const auto& other) { return other.expired(); });
     state->imports.push_back(import);
 
@@ -81,9 +79,8 @@ HostHandler BindImport(const std::shared_ptr<DllState>& state, const QByteArray&
 
 void UnloadDll(const DllState& state, const QByteArray& library) {
     for (const auto& entry : state.imports) {
-        if (const auto import = entry.lock(); import && import->Library() == library) {
+        if (const auto import = entry.lock(); import && import->Library() == library)
             import->Unload();
-        }
     }
 }
 

@@ -14,9 +14,8 @@ TestCompiler::TestCompiler(Registration registration) {
     OnExternalProc = DllExternalProcHandler;
     OnUses = [registration = std::move(registration)](TScriptCompiler& compiler,
                                                       const QByteArray& unit) {
-        if (unit == "SYSTEM" && registration) {
+        if (unit == "SYSTEM" && registration)
             registration(compiler);
-        }
         return unit == "SYSTEM";
     };
 }
@@ -27,9 +26,8 @@ QString TestCompiler::Report(const QByteArray& source) {
     EXPECT_EQ(GetOutput(output), compiled);
 
     QStringList lines;
-    for (const TScriptCompilerMessage& message : Messages()) {
+    for (const TScriptCompilerMessage& message : Messages())
         lines << message.MessageToString();
-    }
     return lines.join('\n');
 }
 

@@ -12,9 +12,8 @@ const QByteArray kNoAttributes = U32(0);
 
 QByteArray StandardTypes() {
     QByteArray types;
-    for (const char code : {13, 5, 16, 14, 24, 9, 8, 7, 17, 10, 5, 6, 4, 3, 2, 19, 20, 18, 5}) {
+    for (const char code : {13, 5, 16, 14, 24, 9, 8, 7, 17, 10, 5, 6, 4, 3, 2, 19, 20, 18, 5})
         types += code + kNoAttributes;
-    }
     return types + Hex("81") + Text("BOOLEAN") + kNoAttributes + Hex("01") + kNoAttributes;
 }
 
@@ -91,9 +90,8 @@ TEST(Container, HoldsFoldedConstantsInTheirOwnTypes) {
         {"'é'", "10000000 e900"},
         {"'a' + #300", "0f000000 02000000 6100 2c01"},
     };
-    for (const auto& [expression, bytes] : cases) {
+    for (const auto& [expression, bytes] : cases)
         ExpectConstant("", expression, Hex(bytes));
-    }
 }
 
 TEST(Container, HoldsAndFoldsTheHostsConstants) {
@@ -120,16 +118,14 @@ TEST(Container, HoldsAndFoldsTheHostsConstants) {
         {"d2 in High", "13000000 01"},
         {"d0 in High", "13000000 00"},
     };
-    for (const auto& [expression, bytes] : cases) {
+    for (const auto& [expression, bytes] : cases)
         ExpectConstant("", expression, Hex(bytes), constants);
-    }
 }
 
 TEST(Container, GivesAnEnumerationRoomForItsLastMember) {
     QByteArray members = "m0";
-    for (int i = 1; i < 256; ++i) {
+    for (int i = 1; i < 256; ++i)
         members += ", m" + QByteArray::number(i);
-    }
     ExpectConstant("type T = (" + members + ");", "m255", U32(21) + Hex("ff"));
     ExpectConstant("type T = (" + members + ", m256);", "m256", U32(21) + Hex("0001"));
 }

@@ -104,9 +104,8 @@ TEST(CompilerMessages, WrongPrograms) {
         {"procedure P(a: Byte); forward; procedure P(var a: Byte); `begin end;",
          "Forward Parameter Mismatch"},
     };
-    for (const WrongScript& script : scripts) {
+    for (const WrongScript& script : scripts)
         ExpectError(script.source, script.message);
-    }
 }
 
 TEST(CompilerMessages, WrongStatements) {
@@ -196,9 +195,8 @@ TEST(CompilerMessages, WrongStatements) {
         {"goto there; with r do there: end.`", "Invalid jump"},
         {"try goto there except there: end end.`", "Invalid jump"},
     };
-    for (const WrongScript& script : scripts) {
+    for (const WrongScript& script : scripts)
         ExpectError(declarations + script.source, script.message);
-    }
 }
 
 TEST(CompilerMessages, SomeFaultsAreReportedTwice) {

@@ -15,9 +15,8 @@ using Tokens = std::vector<std::pair<Token, QByteArray>>;
 
 Tokens Scan(TScriptParser& parser, const QByteArray& text) {
     Tokens tokens;
-    for (parser.SetText(text); parser.Kind() != tkEOF; parser.Next()) {
+    for (parser.SetText(text); parser.Kind() != tkEOF; parser.Next())
         tokens.emplace_back(parser.Kind(), parser.Text());
-    }
     return tokens;
 }
 

@@ -155,9 +155,8 @@ TEST(Loader, ChecksTypesImportsAndVariables) {
     }
 
     Container deep;
-    for (int depth = 0; depth < kMaxTypeDepth; ++depth) {
+    for (int depth = 0; depth < kMaxTypeDepth; ++depth)
         deep.types << Bytes(BaseType::Array, int(deep.types.size()) - 1, 0);
-    }
     EXPECT_EQ(LoadError(deep.Build()), InvalidType);
 
     Container huge{.variables = {Bytes(7, '\0')}};

@@ -56,9 +56,8 @@ TEST(ScriptErrors, EachFaultHasItsText) {
         {"d := StrToDate('soon')", "Exception: 'soon' is not a valid date"},
         {"v.Anything(1)", "Exception: Nil interface"},
     };
-    for (const auto& [statements, message] : cases) {
+    for (const auto& [statements, message] : cases)
         EXPECT_EQ(TestHost().Run(declarations + statements + "; end."), message) << statements;
-    }
 }
 
 // The ballast leaves room for less than 50 MB. Each case would keep 100 MB, a megabyte at a time.
@@ -114,9 +113,8 @@ TEST(ScriptLimits, TextsAreLimitedTogetherHoweverTheyAreMade) {
         SetVarFromWideString(host.exec.GetGlobalVar("FileName"), name);
         return host.Run();
     };
-    for (qsizetype i = 0; i < cases.size(); ++i) {
+    for (qsizetype i = 0; i < cases.size(); ++i)
         EXPECT_EQ(run(QString::number(i)), "Out Of Memory") << cases[i].constData();
-    }
     EXPECT_EQ(run("shared or freed"), "");
 }
 
@@ -129,9 +127,8 @@ TEST(ScriptLimits, SharedRowsDoNotUnfoldWithoutEnd) {
           SetArrayLength(cube, 1000); SetArrayLength(cube[0], 1000); SetArrayLength(cube[0][0], 1);
           cube[0][0][0] := Replicate('x', 1000000);
           for i := 1 to 999 do begin cube[i] := cube[0]; cube[0][i] := cube[0][0]; end; )";
-    for (const char* statement : {"v := cube", "Take(cube)"}) {
+    for (const char* statement : {"v := cube", "Take(cube)"})
         EXPECT_EQ(TestHost().Run(start + statement + " end."), "Out Of Memory") << statement;
-    }
 }
 
 TEST(ScriptErrors, CodesWrapAndImportNamesEndAtTheFirstControlCharacter) {
@@ -223,9 +220,8 @@ TEST(ScriptExec, TheLineCallbackCanEndAnEndlessLoop) {
     TestHost host;
     int steps = 0;
     host.exec.RunLineCallback = [&] {
-        if (++steps == 100) {
+        if (++steps == 100)
             host.exec.Stop();
-        }
     };
     EXPECT_EQ(host.Run("begin while True do ; end."), "");
     EXPECT_EQ(steps, 100);
@@ -248,9 +244,8 @@ TEST(ScriptExec, RunProcPassesByReferenceAndLimitsItsNesting) {
     TestHost host;
     ErrorCode deepest{};
     host.Add("procedure Reenter;", [&] {
-        if (!host.exec.RunProc({}, 2)) {
+        if (!host.exec.RunProc({}, 2))
             deepest = host.exec.LastError().code;
-        }
     });
     ASSERT_TRUE(host.Load(R"(
         function Split(n: Integer; var rest: Integer): Integer;

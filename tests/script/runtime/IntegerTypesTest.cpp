@@ -53,9 +53,8 @@ void CheckTypes(const IntegerType& d, const IntegerType& a, const IntegerType& b
         for (const std::int64_t right : kValues) {
             source += "a := " + QByteArray::number(left) + "; b := " + QByteArray::number(right) +
                       "; Calculate;";
-            for (const std::int64_t exact : ExactResults(a.cut(left), b.cut(right))) {
+            for (const std::int64_t exact : ExactResults(a.cut(left), b.cut(right)))
                 expected.push_back(d.cut(exact));
-            }
         }
     }
 
@@ -69,9 +68,8 @@ void CheckTypes(const IntegerType& d, const IntegerType& a, const IntegerType& b
 TEST(IntegerTypes, OnlyTheDestinationCutsAResult) {
     for (const IntegerType& d : kTypes) {
         for (const IntegerType& a : kTypes) {
-            for (const IntegerType& b : kTypes) {
+            for (const IntegerType& b : kTypes)
                 CheckTypes(d, a, b);
-            }
         }
     }
 }

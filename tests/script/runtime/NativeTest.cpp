@@ -169,9 +169,8 @@ TEST(LibraryImports, WhatCannotBeLoadedOrPassedIsAnError) {
         {"type T = array[0..1] of Byte; function F: T; external 'abort@libc.so.6'",
          "Could not call proc"},
     };
-    for (const auto& [declaration, message] : cases) {
+    for (const auto& [declaration, message] : cases)
         EXPECT_EQ(TestHost().Run(QByteArray(declaration) + "; begin F; end."), message);
-    }
 }
 
 TEST(LibraryImports, KeepTheLastErrorAndLoadAgainAfterAnUnload) {
@@ -210,15 +209,12 @@ public:
     }
 
     Variant Invoke(int member, Access access, std::span<const Variant> arguments) override {
-        if (member == 2) {
+        if (member == 2)
             throw EDispatchError("Counter", "broken");
-        }
-        if (member == 1) {
+        if (member == 1)
             return {std::get<QString>(arguments[0].data) + arguments[1].ToWideString()};
-        }
-        if (access == Access::Put) {
+        if (access == Access::Put)
             count_ = int(arguments.back().ToInt64());
-        }
         return {count_};
     }
 
@@ -263,9 +259,8 @@ TEST(Interfaces, MethodsCastsAndLateBoundMembers) {
         {"v := IDispatch(c); v.Nothing", "Exception: Unknown method"},
         {"v := IDispatch(c); v.Break", "Exception: Counter: broken"},
     };
-    for (const auto& [statements, message] : failures) {
+    for (const auto& [statements, message] : failures)
         EXPECT_EQ(host.Run(start + statements + "; end."), message) << statements;
-    }
 }
 
 }  // namespace

@@ -20,9 +20,8 @@ std::filesystem::path ScriptFolder() {
 
 std::vector<std::string> ScriptNames() {
     std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(ScriptFolder())) {
+    for (const auto& entry : std::filesystem::directory_iterator(ScriptFolder()))
         names.push_back(entry.path().stem());
-    }
     return names;
 }
 
@@ -36,9 +35,8 @@ TEST_P(Script, PassesItsOwnChecks) {
     for (const bool stepwise : {false, true}) {
         SCOPED_TRACE(stepwise ? "stepwise" : "at full speed");
         TestHost host;
-        if (stepwise) {
+        if (stepwise)
             host.exec.RunLineCallback = [] {};
-        }
         EXPECT_EQ(host.Run(source), "") << "after " << host.CheckCount() << " checks";
         EXPECT_GT(host.CheckCount(), 0);
     }

@@ -49,12 +49,10 @@ bool TestHost::Load(const QByteArray& source) {
         c.AddVariableN("FilePath", "WideString");
         c.AddVariableN("FileName", "WideString");
         c.AddTypeS("TStringsArray", "array of WideString");
-        if (onUses) {
+        if (onUses)
             onUses(c);
-        }
-        for (const QByteArray& heading : headings_) {
+        for (const QByteArray& heading : headings_)
             c.AddHostFunction(heading);
-        }
         return true;
     };
     QByteArray container;

@@ -34,17 +34,15 @@ void ByteWriter::WriteVariant(const ConstantValue& value) {
     case WideString: {
         const QString text = value.GetWideString().value_or(QString());
         WriteLong(static_cast<std::uint32_t>(text.size()));
-        for (const QChar unit : text) {
+        for (const QChar unit : text)
             WriteInteger(unit.unicode(), sizeof(char16_t));
-        }
         break;
     }
     case Set: WriteData(value.SetBytes()); break;
     case ProcPtr: WriteLong(static_cast<std::uint32_t>(value.Bits())); break;
     default:
-        if (IsNumeric(stored) || stored == Char || stored == WideChar) {
+        if (IsNumeric(stored) || stored == Char || stored == WideChar)
             WriteInteger(static_cast<std::uint64_t>(value.Bits()), ValueSize(stored));
-        }
     }
 }
 
@@ -53,9 +51,8 @@ void ByteWriter::PatchLong(std::uint32_t offset, std::uint32_t value) {
 }
 
 void ByteWriter::WriteInteger(std::uint64_t value, std::uint32_t size) {
-    for (std::uint32_t i = 0; i < size; ++i) {
+    for (std::uint32_t i = 0; i < size; ++i)
         WriteByte(static_cast<std::uint8_t>(value >> i * CHAR_BIT));
-    }
 }
 
 // Built from the number's parts, as long double is not this format on every processor.

@@ -14,9 +14,8 @@ void WriteAttributes(ByteWriter& out, const TScriptAttributes& attributes) {
     for (const TScriptAttribute& attribute : attributes) {
         out.WriteText(attribute.AType->Name);
         out.WriteLong(static_cast<std::uint32_t>(attribute.Values.size()));
-        for (const ConstantValue& value : attribute.Values) {
+        for (const ConstantValue& value : attribute.Values)
             out.WriteVariant(value);
-        }
     }
 }
 
@@ -30,14 +29,12 @@ void WriteGuid(ByteWriter& out, const QUuid& guid) {
 void WriteTypeDetails(ByteWriter& out, const TScriptType& type) {
     if (const auto* record = type.As<TScriptRecordType>()) {
         out.WriteLong(static_cast<std::uint32_t>(record->Fields.size()));
-        for (const TScriptRecordFieldTypeDef& field : record->Fields) {
+        for (const TScriptRecordFieldTypeDef& field : record->Fields)
             out.WriteLong(field.FieldType->FinalTypeNo);
-        }
     } else if (const auto* array = type.As<TScriptArrayType>()) {
         out.WriteLong(array->ArrayTypeNo ? array->ArrayTypeNo->FinalTypeNo : kNone);
-        if (const auto* fixed = type.As<TScriptStaticArrayType>()) {
+        if (const auto* fixed = type.As<TScriptStaticArrayType>())
             out.WriteLong(fixed->Length);
-        }
     } else if (const auto* set = type.As<TScriptSetType>()) {
         out.WriteLong(set->BitSize());
     } else if (const auto* procedural = type.As<TScriptProceduralType>()) {
@@ -53,9 +50,8 @@ void WriteType(ByteWriter& out, const TScriptType& type) {
     out.WriteByte(static_cast<std::uint8_t>(type.StoredType()) |
                   (type.ExportName ? kExportedType : 0));
     WriteTypeDetails(out, type);
-    if (type.ExportName) {
+    if (type.ExportName)
         out.WriteText(type.Name);
-    }
     WriteAttributes(out, type.Attributes);
 }
 
@@ -75,9 +71,8 @@ void WriteImport(ByteWriter& out, const TScriptRegProc& proc, std::uint8_t flags
     out.WriteByte(flags | kProcExternal | (declared ? kProcDeclared : 0));
     out.WriteByte(static_cast<std::uint8_t>(name.size()));
     out.WriteData(name);
-    if (declared) {
+    if (declared)
         out.WriteText(proc.ImportDecl);
-    }
 }
 
 struct Body {
@@ -93,9 +88,8 @@ std::vector<Body> WriteProcedures(ByteWriter& out, const SymbolTable& symbols) {
             WriteImport(out, *external->RegProc, flags);
         } else {
             QByteArray code = static_cast<const TScriptInternalProcedure&>(*proc).Data;
-            if (code.isEmpty()) {
+            if (code.isEmpty())
                 ByteWriter(code).WriteByte(Opcode::OpReturn);
-            }
             out.WriteByte(flags | kProcDeclared);
             bodies.push_back({code, out.Size()});
             out.WriteLong(0);
@@ -103,9 +97,8 @@ std::vector<Body> WriteProcedures(ByteWriter& out, const SymbolTable& symbols) {
             out.WriteText(proc->Name);
             out.WriteText(ExportDeclaration(proc->Decl));
         }
-        if (flags != 0) {
+        if (flags != 0)
             WriteAttributes(out, proc->Attributes);
-        }
     }
     return bodies;
 }
@@ -113,17 +106,15 @@ std::vector<Body> WriteProcedures(ByteWriter& out, const SymbolTable& symbols) {
 void WriteVariables(ByteWriter& out, const SymbolTable& symbols) {
     std::uint32_t pointerType = 0;
     for (const auto& type : symbols.Types) {
-        if (type->BaseType == BaseType::Pointer && type->Used()) {
+        if (type->BaseType == BaseType::Pointer && type->Used())
             pointerType = type->FinalTypeNo;
-        }
     }
     for (const auto& variable : symbols.Vars) {
         out.WriteLong(variable->SaveAsPointer ? pointerType : variable->aType->FinalTypeNo);
         const bool exported = !variable->ExportName.isEmpty();
         out.WriteByte(exported ? kVariableExported : 0);
-        if (exported) {
+        if (exported)
             out.WriteText(variable->ExportName);
-        }
     }
 }
 
@@ -141,9 +132,8 @@ QByteArray WriteContainer(const SymbolTable& symbols) {
     out.WriteLong(symbols.Procs.FirstNumber(kMainProcName).value_or(kNone));
     out.WriteLong(0);
 
-    for (const TScriptType* type : symbols.UsedTypes()) {
+    for (const TScriptType* type : symbols.UsedTypes())
         WriteType(out, *type);
-    }
     const std::vector<Body> bodies = WriteProcedures(out, symbols);
     WriteVariables(out, symbols);
     for (const Body& body : bodies) {

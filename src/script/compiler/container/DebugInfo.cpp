@@ -18,9 +18,8 @@ void WriteName(ByteWriter& out, const QByteArray& name) {
 
 template <typename T>
 void WriteNames(ByteWriter& out, const NameTable<T>& table) {
-    for (const auto& symbol : table) {
+    for (const auto& symbol : table)
         WriteName(out, symbol->Name == kMainProcName ? QByteArray() : symbol->OrgName);
-    }
     out.WriteByte(kEndOfList);
 }
 
@@ -34,9 +33,8 @@ QByteArray DebugPosition(const TScriptInternalProcedure& proc, const QByteArray&
     WriteName(out, unit);
     out.WriteLong(proc.ProcNo);
     out.WriteLong(static_cast<std::uint32_t>(proc.Data.size()));
-    for (const int number : {position.Pos, position.Row, position.Col}) {
+    for (const int number : {position.Pos, position.Row, position.Col})
         out.WriteLong(static_cast<std::uint32_t>(number));
-    }
     return record;
 }
 
@@ -45,12 +43,10 @@ QByteArray DebugRoutine(const TScriptInternalProcedure& proc) {
     ByteWriter out(records);
     out.WriteByte(DebugRecord::Parameters);
     out.WriteLong(proc.ProcNo);
-    if (proc.Decl.Result) {
+    if (proc.Decl.Result)
         WriteName(out, "Result");
-    }
-    for (const TScriptParameterDecl& param : proc.Decl.Params) {
+    for (const TScriptParameterDecl& param : proc.Decl.Params)
         WriteName(out, param.OrgName);
-    }
     out.WriteByte(kEndOfList);
 
     out.WriteByte(DebugRecord::Locals);

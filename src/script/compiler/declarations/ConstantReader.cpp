@@ -22,23 +22,20 @@ public:
     // What cannot be calculated is reported after the whole expression has been read.
     ConstantValue Read() {
         ConstantValue value = ReadLevel(Precedence::Relation);
-        if (failure_) {
+        if (failure_)
             tokens_.Fail(failure_->Code, failure_->Param);
-        }
         return value;
     }
 
 private:
     // A sign covers a term at the start of one, else a factor, as in any expression.
     ConstantValue ReadLevel(Precedence level, Precedence signScope = Precedence::Term) {
-        if (level == Precedence::Factor) {
+        if (level == Precedence::Factor)
             return ReadFactor(signScope);
-        }
         ConstantValue value = ReadLevel(Tighter(level));
         while (const std::optional<Operator> op = BinaryOperator(tokens_.Kind(), level)) {
-            if (op == Operator::As || op == Operator::Is || op == Operator::In) {
+            if (op == Operator::As || op == Operator::Is || op == Operator::In)
                 break;
-            }
             tokens_.Next();
             const ConstantValue right = ReadLevel(Tighter(level), Precedence::Factor);
             Fold([&](const ConstantFolder& folder) { value = folder.PreCalc(value, *op, right); });
@@ -48,20 +45,17 @@ private:
 
     ConstantValue ReadFactor(Precedence signScope) {
         const TokenReader::Nesting nesting(tokens_);
-        if (const std::optional<ConstantValue> literal = ReadLiteral(tokens_, symbols_)) {
+        if (const std::optional<ConstantValue> literal = ReadLiteral(tokens_, symbols_))
             return *literal;
-        }
         if (tokens_.Accept(tkOpenRound)) {
             ConstantValue value = ReadLevel(Precedence::Relation);
             tokens_.Expect(tkCloseRound);
             return value;
         }
-        if (tokens_.Accept(tkMinus)) {
+        if (tokens_.Accept(tkMinus))
             return ReadUnary(&ConstantFolder::Negate, signScope);
-        }
-        if (tokens_.Accept(tkNot)) {
+        if (tokens_.Accept(tkNot))
             return ReadUnary(&ConstantFolder::Not, Precedence::Factor);
-        }
         return ReadName();
     }
 
@@ -69,35 +63,30 @@ private:
                             Precedence level) {
         ConstantValue value = ReadLevel(level, level);
         Fold([&](const ConstantFolder& folder) {
-            if (!IsInteger(&value.Type())) {
+            if (!IsInteger(&value.Type()))
                 throw FoldFailure(TypeMismatch);
-            }
             value = (folder.*apply)(value);
         });
         return value;
     }
 
     ConstantValue ReadName() {
-        if (!tokens_.At(tkIdentifier)) {
+        if (!tokens_.At(tkIdentifier))
             tokens_.Fail(SyntaxError);
-        }
         const TScriptConstant* constant = symbols_.Constants.Last(tokens_.Text());
-        if (!constant) {
+        if (!constant)
             tokens_.Fail(UnknownIdentifier, tokens_.WrittenText());
-        }
         tokens_.Next();
         const QByteArray text = constant->Value.GetString().value_or(QByteArray());
-        if (text.size() == 1) {
+        if (text.size() == 1)
             return {symbols_.FindBaseType(BaseType::Char), text.front()};
-        }
         return constant->Value;
     }
 
     template <typename Step>
     void Fold(Step step) {
-        if (failure_) {
+        if (failure_)
             return;
-        }
         try {
             step(ConstantFolder(symbols_));
         } catch (const FoldFailure& failure) {
@@ -117,14 +106,12 @@ ConstantValue ReadConstant(TokenReader& tokens, SymbolTable& symbols) {
 }
 
 TScriptAttributes ReadAttributes(TokenReader& tokens, SymbolTable& symbols) {
-    if (!tokens.Accept(tkOpenBlock)) {
+    if (!tokens.Accept(tkOpenBlock))
         return {};
-    }
     const Identifier name = tokens.RequireIdentifier();
     TScriptAttribute attribute = {symbols.AttributeTypes.Last(name.name), {}};
-    if (!attribute.AType) {
+    if (!attribute.AType)
         tokens.Fail(UnknownIdentifier, name.written);
-    }
     tokens.Next();
     tokens.Expect(tkOpenRound);
 
@@ -132,13 +119,11 @@ TScriptAttributes ReadAttributes(TokenReader& tokens, SymbolTable& symbols) {
     for (const TScriptAttributeField& field : attribute.AType->Fields) {
         ConstantValue value(*GetTypeCopyLink(field.FieldType));
         if (!field.Hidden) {
-            if (!std::exchange(isFirst, false)) {
+            if (!std::exchange(isFirst, false))
                 tokens.Expect(tkComma);
-            }
             const ConstantValue argument = ReadConstant(tokens, symbols);
-            if (!IsCompatibleType(&value.Type(), &argument.Type(), false)) {
+            if (!IsCompatibleType(&value.Type(), &argument.Type(), false))
                 tokens.Fail(TypeMismatch);
-            }
             value = argument;
         }
         symbols.UseType(&value.Type());

@@ -35,9 +35,8 @@ void DeclarationReader::ProcessConsts() {
     tokens_.Next();
     do {
         const Identifier name = tokens_.RequireIdentifier();
-        if (IsDuplicate(symbols_, name.name)) {
+        if (IsDuplicate(symbols_, name.name))
             tokens_.Fail(DuplicateIdentifier, name.name);
-        }
         tokens_.Next();
         tokens_.Expect(tkEqual);
         symbols_.AddConstant(compilation_.Declare(name), ReadConstant(tokens_, symbols_));
@@ -49,22 +48,19 @@ std::optional<TScriptAttributes> DeclarationReader::ProcessType() {
     tokens_.Next();
     do {
         TScriptAttributes attributes = ReadAttributes(tokens_, symbols_);
-        if (tokens_.At(tkProcedure) || tokens_.At(tkFunction)) {
+        if (tokens_.At(tkProcedure) || tokens_.At(tkFunction))
             return attributes;
-        }
         const Identifier name = tokens_.RequireIdentifier();
-        if (IsTypeDuplicate(symbols_, name.name)) {
+        if (IsTypeDuplicate(symbols_, name.name))
             tokens_.Fail(DuplicateIdentifier, name.written);
-        }
         tokens_.Next();
         tokens_.Expect(tkEqual);
 
         TScriptType& type = types_.ReadType(name.written);
         type.Attributes = std::move(attributes);
         for (TScriptAttribute& attribute : type.Attributes) {
-            if (attribute.AType->OnApplyToType) {
+            if (attribute.AType->OnApplyToType)
                 attribute.AType->OnApplyToType(compilation_.compiler, type, attribute);
-            }
         }
         tokens_.Expect(tkSemiColon);
     } while (tokens_.At(tkIdentifier) || tokens_.At(tkOpenBlock));
@@ -85,9 +81,8 @@ void DeclarationReader::ProcessVarGroup(TScriptInternalProcedure* routine) {
     std::vector<TScriptProcVar*> group;
     do {
         const Identifier name = tokens_.RequireIdentifier();
-        if (IsVarDuplicate(name.name, routine)) {
+        if (IsVarDuplicate(name.name, routine))
             tokens_.Fail(DuplicateIdentifier, name.written);
-        }
         const Symbol symbol = compilation_.Declare(name.written, position);
         if (routine) {
             compilation_.NoteVariable(VariableKind::Local, routine->ProcVars.Count(),
@@ -103,20 +98,17 @@ void DeclarationReader::ProcessVarGroup(TScriptInternalProcedure* routine) {
 
     tokens_.Expect(tkColon);
     TScriptType* type = symbols_.UseType(&types_.ReadType());
-    for (TScriptProcVar* variable : group) {
+    for (TScriptProcVar* variable : group)
         variable->aType = type;
-    }
 }
 
 // A variable may take the name of a type, and a local one that of a global.
 bool DeclarationReader::IsVarDuplicate(const QByteArray& name,
                                        const TScriptInternalProcedure* routine) const {
-    if (name == kResultName || symbols_.Procs.Contains(name) || symbols_.Constants.Contains(name)) {
+    if (name == kResultName || symbols_.Procs.Contains(name) || symbols_.Constants.Contains(name))
         return true;
-    }
-    if (!routine) {
+    if (!routine)
         return symbols_.Vars.Contains(name);
-    }
     return routine->ProcVars.Contains(name) ||
            std::ranges::count(routine->Decl.Params, name, &Symbol::Name) > 0;
 }
@@ -126,16 +118,14 @@ void DeclarationReader::ProcessLabel(TScriptInternalProcedure& routine) {
         tokens_.Next();
         const Identifier name = tokens_.RequireIdentifier();
         if (IsVarDuplicate(name.name, &routine) || symbols_.Vars.Contains(name.name) ||
-            routine.Labels.Contains(name.name)) {
+            routine.Labels.Contains(name.name))
             tokens_.Fail(DuplicateIdentifier, name.name);
-        }
         routine.Labels.Add(MakeSymbol<Symbol>(compilation_.Declare(name)));
         tokens_.Next();
     } while (tokens_.At(tkComma));
 
-    if (!tokens_.Accept(tkSemiColon)) {
+    if (!tokens_.Accept(tkSemiColon))
         tokens_.Fail(CommaExpected);
-    }
 }
 
 }  // namespace quillix::script

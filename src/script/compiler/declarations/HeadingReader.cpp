@@ -6,12 +6,10 @@ namespace {
 using enum Token;
 
 ParameterMode ReadMode(TokenReader& tokens) {
-    if (tokens.Accept(tkVar)) {
+    if (tokens.Accept(tkVar))
         return ParameterMode::Var;
-    }
-    if (tokens.Accept(tkOut)) {
+    if (tokens.Accept(tkOut))
         return ParameterMode::Out;
-    }
     tokens.Accept(tkConst);
     return ParameterMode::Value;
 }
@@ -23,18 +21,16 @@ void ReadGroup(const Compilation& compilation, TokenReader& tokens, const Headin
     const SourcePosition position = tokens.Position();
     do {
         const Identifier name = tokens.RequireIdentifier();
-        if (rules.checkName) {
+        if (rules.checkName)
             rules.checkName(name, decl);
-        }
         decl.Params.push_back({compilation.Declare(name.written, position), mode, nullptr});
         tokens.Next();
     } while (tokens.Accept(tkComma));
 
     tokens.Expect(tkColon);
     TScriptType* type = rules.readParameterType();
-    for (std::size_t i = first; i < decl.Params.size(); ++i) {
+    for (std::size_t i = first; i < decl.Params.size(); ++i)
         decl.Params[i].aType = type;
-    }
 }
 
 }  // namespace
@@ -44,9 +40,8 @@ TScriptParametersDecl ReadHeading(const Compilation& compilation, TokenReader& t
     TScriptParametersDecl decl;
     if (tokens.Accept(tkOpenRound)) {
         while (!tokens.Accept(tkCloseRound)) {
-            if (!decl.Params.empty()) {
+            if (!decl.Params.empty())
                 tokens.Expect(tkSemiColon);
-            }
             ReadGroup(compilation, tokens, rules, decl);
         }
     }
@@ -60,9 +55,8 @@ TScriptParametersDecl ReadHeading(const Compilation& compilation, TokenReader& t
 TScriptType* ReadTypeName(TokenReader& tokens, const SymbolTable& symbols) {
     const Identifier name = tokens.RequireIdentifier();
     TScriptType* type = symbols.FindType(name.name);
-    if (!type) {
+    if (!type)
         tokens.Fail(CompilerError::UnknownIdentifier, name.written);
-    }
     tokens.Next();
     return type;
 }

@@ -43,9 +43,8 @@ QByteArray OpenArraySuffix(const TScriptType& element) {
 TScriptType* FindAndAddOpenArrayType(Compilation& compilation, const QByteArray& suffix,
                                      TScriptType& element) {
     const QByteArray name = "!OPENARRAYOF" + suffix;
-    if (TScriptType* known = compilation.symbols.FindType(name)) {
+    if (TScriptType* known = compilation.symbols.FindType(name))
         return known;
-    }
     auto& array = compilation.symbols.AddType<TScriptArrayType>(compilation.Declare(name), Array);
     array.ArrayTypeNo = &element;
     array.ExportName = true;
@@ -55,22 +54,18 @@ TScriptType* FindAndAddOpenArrayType(Compilation& compilation, const QByteArray&
 
 TScriptType* ReadOpenParameterType(Compilation& compilation, TokenReader& tokens) {
     SymbolTable& symbols = compilation.symbols;
-    if (tokens.Accept(tkConst)) {
+    if (tokens.Accept(tkConst))
         return nullptr;
-    }
-    if (!tokens.Accept(tkArray)) {
+    if (!tokens.Accept(tkArray))
         return ReadTypeName(tokens, symbols);
-    }
     tokens.Expect(tkOf);
-    if (tokens.Accept(tkConst)) {
+    if (tokens.Accept(tkConst))
         return FindAndAddOpenArrayType(compilation, "CONST", symbols.FindBaseType(Pointer));
-    }
 
     TScriptType& element = *ReadTypeName(tokens, symbols);
     const QByteArray suffix = OpenArraySuffix(element);
-    if (suffix.isEmpty()) {
+    if (suffix.isEmpty())
         tokens.Fail(CompilerError::TypeMismatch);
-    }
     const bool isSimple = !Is(&element, Record, Class);
     return FindAndAddOpenArrayType(
         compilation, suffix,
@@ -100,9 +95,8 @@ HostHeading ParseMethod(Compilation& compilation, const QByteArray& declaration,
         TokenReader tokens(declaration);
         const bool isFunction = tokens.Accept(tkFunction);
         heading.isConstructor = !isFunction && !className.isEmpty() && tokens.Accept(tkConstructor);
-        if (!isFunction && !heading.isConstructor) {
+        if (!isFunction && !heading.isConstructor)
             tokens.Expect(tkProcedure);
-        }
         heading.name = tokens.RequireIdentifier().written;
         tokens.Next();
 
@@ -113,9 +107,8 @@ HostHeading ParseMethod(Compilation& compilation, const QByteArray& declaration,
         };
         heading.decl =
             ReadHeading(compilation, tokens, isFunction, {readParameterType, readName, {}});
-        if (heading.isConstructor) {
+        if (heading.isConstructor)
             heading.decl.Result = compilation.symbols.FindType(FastUppercase(className));
-        }
         heading.valid = true;
     } catch (const CompileFailure&) {
         heading.valid = false;

@@ -16,9 +16,8 @@ using enum Token;
 using enum CompilerError;
 
 UnitResult UseUnit(Compilation& compilation, const QByteArray& name) {
-    if (compilation.usedUnits.contains(name)) {
+    if (compilation.usedUnits.contains(name))
         return UnitResult::Found;
-    }
     compilation.usedUnits.append(name);
     const CompilerSettings& settings = compilation.settings;
     try {
@@ -54,9 +53,8 @@ void ProgramReader::ReadTopLevel() {
 
 bool ProgramReader::ReadHeadingPart() {
     if (section_ == Section::Start && tokens_.At(tkProgram)) {
-        if (isUsedUnit_) {
+        if (isUsedUnit_)
             tokens_.Fail(NotAllowedHere, "program");
-        }
         ReadModuleName();
         section_ = Section::ProgramHeading;
     } else if (section_ == Section::Start && tokens_.At(tkUnit) &&
@@ -84,17 +82,15 @@ bool ProgramReader::ReadDeclaration() {
     case tkFunction:
     case tkOpenBlock:
         routines_.ProcessFunction(InInterface(), ReadAttributes(tokens_, compilation_.symbols));
-        if (InInterface()) {
+        if (InInterface())
             return true;
-        }
         break;
     case tkLabel: declarations_.ProcessLabel(compilation_.MainProc()); break;
     case tkVar: declarations_.ProcessVars(nullptr); break;
     case tkConst: declarations_.ProcessConsts(); break;
     case tkType:
-        if (std::optional<TScriptAttributes> attributes = declarations_.ProcessType()) {
+        if (std::optional<TScriptAttributes> attributes = declarations_.ProcessType())
             routines_.ProcessFunction(false, *std::move(attributes));
-        }
         break;
     default: return false;
     }
@@ -109,9 +105,8 @@ void ProgramReader::ReadEnding() {
         return;
     }
     if (tokens_.At(tkEOF)) {
-        if (!settings.AllowNoEnd) {
+        if (!settings.AllowNoEnd)
             tokens_.Fail(UnexpectedEndOfFile);
-        }
     } else if ((isUnit_ || settings.AllowNoBegin) && tokens_.Accept(tkEnd)) {
         tokens_.ExpectLast(tkPeriod);
     } else {
@@ -137,21 +132,18 @@ void ProgramReader::ProcessUses() {
             const QScopedValueRollback module(compilation_.settings.ModuleName, unit.written);
             return UseUnit(compilation_, unit.name);
         }();
-        if (result == UnitResult::Missing) {
+        if (result == UnitResult::Missing)
             tokens_.Fail(UnitNotFound, unit.written);
-        }
-        if (result == UnitResult::Failed) {
+        if (result == UnitResult::Failed)
             throw CompileFailure();
-        }
         tokens_.Next();
     } while (tokens_.Accept(tkComma));
     tokens_.Expect(tkSemiColon);
 }
 
 void ProgramReader::ProcessMainBlock() {
-    if (isUnit_ || isUsedUnit_) {
+    if (isUnit_ || isUsedUnit_)
         tokens_.Fail(NotAllowedHere, "begin");
-    }
     TScriptInternalProcedure& main = compilation_.MainProc();
     main.DeclareUnit = compilation_.settings.ModuleName;
     main.DeclarePos = tokens_.Position();
@@ -166,23 +158,20 @@ void ProgramReader::CheckWholeScript() {
     std::vector<const TScriptInternalProcedure*> routines;
     for (const auto& proc : compilation_.symbols.Procs) {
         if (const auto* routine = dynamic_cast<const TScriptInternalProcedure*>(proc.get())) {
-            if (routine->Forwarded) {
+            if (routine->Forwarded)
                 throw CompileFailure(routine->DeclarePos, UnsatisfiedForward, routine->Name);
-            }
             routines.push_back(routine);
         }
     }
     if (const auto& check = compilation_.settings.OnExportCheck) {
         for (const TScriptInternalProcedure* routine : routines) {
-            if (!check(compilation_.compiler, *routine, routine->Decl.GetDeclString())) {
+            if (!check(compilation_.compiler, *routine, routine->Decl.GetDeclString()))
                 throw CompileFailure();
-            }
         }
     }
     for (const auto& variable : compilation_.symbols.Vars) {
-        if (!variable->Used) {
+        if (!variable->Used)
             compilation_.HintUnused(variable->Name, variable->DeclarePos);
-        }
     }
 }
 

@@ -19,14 +19,12 @@ using enum CompilerError;
 
 void RoutineReader::ProcessFunction(bool alwaysForward, TScriptAttributes attributes) {
     const bool isFunction = tokens_.Accept(tkFunction);
-    if (!isFunction && !tokens_.Accept(tkProcedure)) {
+    if (!isFunction && !tokens_.Accept(tkProcedure))
         tokens_.Fail(BeginExpected);
-    }
     const Identifier name = tokens_.RequireIdentifier();
     TScriptInternalProcedure* routine = FindForwarded(name.name);
-    if (!routine && IsDuplicate(symbols_, name.name)) {
+    if (!routine && IsDuplicate(symbols_, name.name))
         tokens_.Fail(DuplicateIdentifier, name.name);
-    }
     tokens_.Next();
     const TScriptParametersDecl decl =
         ReadSignature(name, isFunction, routine ? routine->ProcNo : symbols_.Procs.Count());
@@ -71,9 +69,8 @@ TScriptParametersDecl RoutineReader::ReadSignature(const Identifier& name, bool 
     };
     const auto checkName = [&](const Identifier& param, const TScriptParametersDecl& earlier) {
         if (param.name == kResultName || param.name == name.name ||
-            std::ranges::count(earlier.Params, param.name, &Symbol::Name) > 0) {
+            std::ranges::count(earlier.Params, param.name, &Symbol::Name) > 0)
             tokens_.Fail(DuplicateIdentifier, param.written);
-        }
         const auto number =
             static_cast<std::uint32_t>(earlier.Params.size()) + (isFunction ? 1 : 0);
         compilation_.NoteVariable(VariableKind::Parameter, number, procNo, param.position.Pos);
@@ -89,20 +86,17 @@ TScriptProcedure& RoutineReader::ReadExternal(const Identifier& name,
     tokens_.Expect(tkSemiColon);
 
     const auto& hook = compilation_.settings.OnExternalProc;
-    if (!hook) {
+    if (!hook)
         tokens_.Fail(SemicolonExpected);
-    }
     std::unique_ptr<TScriptRegProc> import = hook(compilation_.compiler, decl, name.name, external);
-    if (!import) {
+    if (!import)
         tokens_.Fail(Custom);
-    }
     return symbols_.Procs[symbols_.Import(symbols_.RegProcs.Add(std::move(import)))];
 }
 
 void RoutineReader::ReadBody(TScriptInternalProcedure& routine) {
-    if (tokens_.Accept(tkExport)) {
+    if (tokens_.Accept(tkExport))
         tokens_.Expect(tkSemiColon);
-    }
     DeclarationReader declarations(compilation_, tokens_);
     while (!tokens_.At(tkBegin)) {
         if (tokens_.At(tkVar)) {
@@ -124,22 +118,19 @@ void RoutineReader::ReadBody(TScriptInternalProcedure& routine) {
 
 void RoutineReader::HintUnusedVariables(const TScriptInternalProcedure& routine) {
     for (const auto& local : routine.ProcVars) {
-        if (!local->Used) {
+        if (!local->Used)
             compilation_.HintUnused(local->Name, local->DeclarePos);
-        }
     }
-    if (routine.Decl.Result && !routine.ResultUsed) {
+    if (routine.Decl.Result && !routine.ResultUsed)
         compilation_.HintUnused("Result", routine.DeclarePos);
-    }
 }
 
 void RoutineReader::ApplyAttributes(TScriptProcedure& routine, TScriptAttributes attributes) {
     routine.Attributes = std::move(attributes);
     for (TScriptAttribute& attribute : routine.Attributes) {
         const auto& hook = attribute.AType->OnApplyToProc;
-        if (hook && !hook(compilation_.compiler, routine, attribute)) {
+        if (hook && !hook(compilation_.compiler, routine, attribute))
             throw CompileFailure();
-        }
     }
 }
 

@@ -116,9 +116,8 @@ constexpr auto kHiddenRoutines = std::to_array<HiddenRoutine>({
 });
 
 void AddRoutines(TScriptCompiler& compiler, std::span<const char* const> headings) {
-    for (const char* heading : headings) {
+    for (const char* heading : headings)
         compiler.AddHostFunction(heading);
-    }
 }
 
 void AddHiddenRoutine(Compilation& compilation, const HiddenRoutine& routine) {
@@ -132,9 +131,8 @@ void DefineInterfaces(TScriptCompiler& compiler) {
     const auto add = [&compiler](TScriptInterface* parent, const char* guid, const char* name,
                                  int slotCount) -> TScriptInterface& {
         TScriptInterface& intf = compiler.AddInterface(parent, QUuid(guid), name);
-        for (int i = 0; i < slotCount; ++i) {
+        for (int i = 0; i < slotCount; ++i)
             intf.RegisterMethod();
-        }
         return intf;
     };
     constexpr char kUnknownGuid[] = "00000000-0000-0000-C000-000000000046";
@@ -181,23 +179,20 @@ void DefineStandardTypes(TScriptCompiler& compiler, Compilation& compilation) {
     compiler.AddType("Variant", Variant);
     compiler.AddType("!NotificationVariant", NotificationVariant);
 
-    for (std::uint32_t i = symbols.Types.Count(); i > 0; --i) {
+    for (std::uint32_t i = symbols.Types.Count(); i > 0; --i)
         symbols.UseType(&symbols.Types[i - 1]);
-    }
     compiler.AddTypeS("TVariantArray", "array of Variant");
 }
 
 void DefineStandardProcedures(TScriptCompiler& compiler, Compilation& compilation) {
-    for (const HiddenRoutine& routine : kHiddenRoutines) {
+    for (const HiddenRoutine& routine : kHiddenRoutines)
         AddHiddenRoutine(compilation, routine);
-    }
     AddRoutines(compiler, kTextAndNumberRoutines);
     AddRoutines(compiler, kUntypedRoutines);
 
     compiler.AddTypeS("TVarType", "Word");
-    for (const VariantCode& code : kVariantCodes) {
+    for (const VariantCode& code : kVariantCodes)
         compiler.AddConstantN(code.name, "Word").Value.SetInt(code.value);
-    }
     AddRoutines(compiler, kVariantRoutines);
 
     compiler.AddTypeS("TExceptionKind", kExceptionKinds);

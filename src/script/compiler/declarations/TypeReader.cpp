@@ -33,9 +33,8 @@ TScriptType& TypeReader::ReadTypeProc(const QByteArray& name) {
     const auto readName = [this] { return ReadTypeName(tokens_, symbols_); };
     TScriptParametersDecl decl =
         ReadHeading(compilation_, tokens_, isFunction, {readName, readName, {}});
-    if (decl.GetImportDecl().size() > kMaxSignatureSize) {
+    if (decl.GetImportDecl().size() > kMaxSignatureSize)
         tokens_.Fail(InvalidNumberOfParameters);
-    }
     auto& type = Add<TScriptProceduralType>(name, BaseType::ProcPtr);
     type.ProcDef = std::move(decl);
     return Measured(type);
@@ -46,14 +45,12 @@ TScriptType& TypeReader::ReadSet(const QByteArray& name) {
     tokens_.Next();
     tokens_.Expect(tkOf);
     TScriptType* element = symbols_.FindType(tokens_.RequireIdentifier().name);
-    if (!element) {
+    if (!element)
         tokens_.Fail(UnknownIdentifier);
-    }
     auto& set = Add<TScriptSetType>(name, BaseType::Set);
     set.SetType = element;
-    if (set.BitSize() == 0 || set.BitSize() > kMaxSetBits) {
+    if (set.BitSize() == 0 || set.BitSize() > kMaxSetBits)
         tokens_.Fail(TypeMismatch);
-    }
     inSetOrBounds_ = false;
     tokens_.Next();
     return Measured(set);
@@ -65,9 +62,8 @@ TScriptType& TypeReader::ReadEnum(const QByteArray& name) {
     std::uint32_t count = 0;
     do {
         const Identifier member = tokens_.RequireIdentifier();
-        if (member.name == kResultName || symbols_.Types.Contains(member.name)) {
+        if (member.name == kResultName || symbols_.Types.Contains(member.name))
             tokens_.Fail(DuplicateIdentifier, member.written);
-        }
         type.HighValue = count++;
         symbols_.AddConstant(compilation_.Declare(member), {type, type.HighValue});
         tokens_.Next();
@@ -82,9 +78,8 @@ TScriptType& TypeReader::ReadStaticArray(const QByteArray& name) {
     tokens_.Expect(tkTwoDots);
     const std::int64_t high = ReadBound();
     std::int64_t span = 0;
-    if (__builtin_sub_overflow(high, low, &span) || span < -1 || span >= kMaxStaticArrayLength) {
+    if (__builtin_sub_overflow(high, low, &span) || span < -1 || span >= kMaxStaticArrayLength)
         tokens_.Fail(TypeMismatch);
-    }
     tokens_.Expect(tkCloseBlock);
     inSetOrBounds_ = false;
 
@@ -102,9 +97,8 @@ TScriptType& TypeReader::ReadDynamicArray(const QByteArray& name) {
     if (name.isEmpty() && element.Used()) {
         for (const auto& type : symbols_.Types) {
             if (type->BaseType == BaseType::Array && !type->Name.startsWith('!') &&
-                type->As<TScriptArrayType>()->ArrayTypeNo == &element) {
+                type->As<TScriptArrayType>()->ArrayTypeNo == &element)
                 return *type;
-            }
         }
     }
     auto& array = Add<TScriptArrayType>(name, BaseType::Array);
@@ -118,18 +112,16 @@ TScriptType& TypeReader::ReadElementType() {
         return ReadType();
     } catch (CompileFailure& failure) {
         // A limit on nesting is reported once, not by each array around it.
-        if (failure.Errors().front().Code != TScriptCompilerMessage::AnyCode(Custom)) {
+        if (failure.Errors().front().Code != TScriptCompilerMessage::AnyCode(Custom))
             failure.Add(tokens_.Position(), UnknownIdentifier);
-        }
         throw;
     }
 }
 
 std::int64_t TypeReader::ReadBound() {
     const ConstantValue bound = ReadConstant(tokens_, symbols_);
-    if (!IsInteger(&bound.Type())) {
+    if (!IsInteger(&bound.Type()))
         tokens_.Fail(TypeMismatch);
-    }
     return bound.Bits();
 }
 
@@ -141,18 +133,16 @@ TScriptType& TypeReader::ReadRecord(const QByteArray& name) {
         const auto first = static_cast<std::uint32_t>(draft.Fields.size());
         do {
             const Identifier field = tokens_.RequireIdentifier();
-            if (draft.FindRecordField(field.name).value_or(first) < first) {
+            if (draft.FindRecordField(field.name).value_or(first) < first)
                 tokens_.Fail(DuplicateIdentifier, field.written);
-            }
             draft.Fields.push_back({field.name, field.written, nullptr});
             tokens_.Next();
         } while (tokens_.Accept(tkComma));
 
         tokens_.Expect(tkColon);
         TScriptType& type = ReadType();
-        for (std::size_t i = first; i < draft.Fields.size(); ++i) {
+        for (std::size_t i = first; i < draft.Fields.size(); ++i)
             draft.Fields[i].FieldType = &type;
-        }
         tokens_.Expect(tkSemiColon);
     } while (!tokens_.Accept(tkEnd));
 
@@ -164,9 +154,8 @@ TScriptType& TypeReader::ReadRecord(const QByteArray& name) {
 TScriptType& TypeReader::ReadKnownType(const QByteArray& name) {
     const Identifier known = tokens_.RequireIdentifier();
     TScriptType* type = symbols_.FindType(known.name);
-    if (!type) {
+    if (!type)
         tokens_.Fail(UnknownType, known.written);
-    }
     tokens_.Next();
     return name.isEmpty()
                ? *type
@@ -175,12 +164,10 @@ TScriptType& TypeReader::ReadKnownType(const QByteArray& name) {
 
 TScriptType& TypeReader::Measured(TScriptType& type) const {
     type.Measure();
-    if (type.Size > kMaxTypeSize) {
+    if (type.Size > kMaxTypeSize)
         tokens_.Fail(TypeMismatch);
-    }
-    if (type.Depth >= kMaxTypeDepth) {
+    if (type.Depth >= kMaxTypeDepth)
         tokens_.Fail(Custom, kNestedTooDeeply);
-    }
     return type;
 }
 

@@ -34,9 +34,8 @@ void CodeWriter::PushReference(const Operand& variable) {
 }
 
 void CodeWriter::PopTo(std::uint32_t depth) {
-    for (; depth_ > depth; --depth_) {
+    for (; depth_ > depth; --depth_)
         Emit(OpPop);
-    }
 }
 
 Jump CodeWriter::EmitJump(Opcode opcode) {
@@ -68,9 +67,8 @@ void CodeWriter::Write(const Operand& operand) {
         return;
     }
     out_.WriteLong(operand.address);
-    if (operand.kind != OperandVar) {
+    if (operand.kind != OperandVar)
         out_.WriteLong(operand.index);
-    }
 }
 
 }  // namespace quillix::script

@@ -11,9 +11,8 @@ bool IsSafeType(const TScriptType* type) {
 }
 
 bool IsSafeOperator(const TScriptBinValueOp& binary) {
-    if (!IsDivision(binary.Op)) {
+    if (!IsDivision(binary.Op))
         return binary.Op != Operator::As && binary.Op != Operator::Is && binary.Op != Operator::In;
-    }
     const ConstantValue* divisor = ConstantOf(*binary.Right);
     return divisor && divisor->Bits() != 0;
 }
@@ -25,9 +24,8 @@ bool IsSafeOperator(const TScriptUnValueOp& unary) {
 
 // Whether the value cannot fail and does not depend on the destination.
 bool IsIndependent(const TScriptValue& value, const TScriptValueVar& destination) {
-    if (!IsSafeType(value.Type)) {
+    if (!IsSafeType(value.Type))
         return false;
-    }
     if (const auto* variable = value.As<TScriptValueVar>()) {
         return variable->SubItems.empty() && variable->Address != destination.Address &&
                !variable->IsReference && !destination.IsReference;
@@ -36,9 +34,8 @@ bool IsIndependent(const TScriptValue& value, const TScriptValueVar& destination
         return IsSafeOperator(*binary) && IsIndependent(*binary->Left, destination) &&
                IsIndependent(*binary->Right, destination);
     }
-    if (const auto* unary = value.As<TScriptUnValueOp>()) {
+    if (const auto* unary = value.As<TScriptUnValueOp>())
         return IsSafeOperator(*unary) && IsIndependent(*unary->Operand, destination);
-    }
     return ConstantOf(value) != nullptr;
 }
 
@@ -46,13 +43,11 @@ bool IsIndependent(const TScriptValue& value, const TScriptValueVar& destination
 
 bool CanCalculateInPlace(const TScriptValue& calculation, const TScriptValueVar& destination) {
     const auto* binary = calculation.As<TScriptBinValueOp>();
-    if (!binary) {
+    if (!binary)
         return IsSafeType(destination.Type) && IsSafeOperator(*calculation.As<TScriptUnValueOp>());
-    }
     // In `x := x + b` nothing is written until b is known.
-    if (SameVariable(*binary->Left, destination)) {
+    if (SameVariable(*binary->Left, destination))
         return !binary->Right->WritesVariables && !SameVariable(*binary->Right, destination);
-    }
     return IsSafeType(destination.Type) && IsSafeOperator(*binary) &&
            IsIndependent(*binary->Right, destination);
 }

@@ -70,9 +70,8 @@ void ValueEmitter::CheckStoreCompatible(const TScriptType* type, const TScriptVa
         compatible = Is(type, ProcPtr) && type->As<TScriptProceduralType>()->ProcDef.Same(
                                               symbols_.Procs[address->ProcNo].Decl);
     }
-    if (!compatible) {
+    if (!compatible)
         tokens_.Fail(TypeMismatch);
-    }
 }
 
 void ValueEmitter::Put(const TScriptValue& value, const Target& target) {
@@ -87,14 +86,12 @@ bool ValueEmitter::TryPutDirectly(const TScriptValue& value, const Target& targe
     if (IsCalculation(value)) {
         const bool inPlace = &WorkingType(symbols_, value, type) == &type &&
                              (!target.variable || CanCalculateInPlace(value, *target.variable));
-        if (inPlace) {
+        if (inPlace)
             EmitCalculation(value, target);
-        }
         return inPlace;
     }
-    if (value.Type != &type) {
+    if (value.Type != &type)
         return false;
-    }
     if (const auto* comparison = value.As<TScriptBinValueOp>()) {
         EmitComparison(*comparison, target.operand);
         return true;
@@ -119,9 +116,8 @@ Operand ValueEmitter::PutInTemporary(const TScriptValue& value, TScriptType& typ
 }
 
 Operand ValueEmitter::SourceFor(const TScriptValue& value, TScriptType& destination) {
-    if (!IsCalculation(value)) {
+    if (!IsCalculation(value))
         return PrepareOperand(value, &destination);
-    }
     Operand temporary = code_.AllocTemp(WorkingType(symbols_, value, destination));
     EmitCalculation(value, {temporary, nullptr, true});
     return temporary;
@@ -162,12 +158,10 @@ void ValueEmitter::EmitCallInto(const TScriptValueProc& call,
     const Temporaries temporaries(code_);
     const Operand callee = call.ProcValue ? PrepareOperand(*call.ProcValue) : Operand();
     for (auto parameter = call.Parameters.rbegin(); parameter != call.Parameters.rend();
-         ++parameter) {
+         ++parameter)
         PushArgument(*parameter);
-    }
-    if (result) {
+    if (result)
         code_.PushReference(*result);
-    }
     if (call.ProcValue) {
         code_.Emit(OpCallVar, callee);
     } else {
@@ -187,29 +181,24 @@ void ValueEmitter::PushArgument(const TScriptParameter& parameter) {
 }
 
 Operand ValueEmitter::PrepareOperand(const TScriptValue& value, TScriptType* expected) {
-    if (const ConstantValue* constant = ConstantOf(value)) {
+    if (const ConstantValue* constant = ConstantOf(value))
         return Operand::Constant(*constant);
-    }
-    if (const auto* variable = value.As<TScriptValueVar>()) {
+    if (const auto* variable = value.As<TScriptValueVar>())
         return Locate(*variable);
-    }
-    if (const auto* field = value.As<TScriptValueField>()) {
+    if (const auto* field = value.As<TScriptValueField>())
         return PutInTemporary(*field->Record, *field->Record->Type).Item(field->Index, value.Type);
-    }
     if (const auto* list = value.As<TScriptValueArray>()) {
         return Is(expected, Set) ? PrepareSet(*list, *expected->As<TScriptSetType>())
                                  : PrepareArray(*list, expected);
     }
-    if (value.As<TScriptValueNil>()) {
+    if (value.As<TScriptValueNil>())
         return PrepareNil(expected);
-    }
     if (const auto* address = value.As<TScriptValueProcPtr>()) {
         CheckStoreCompatible(expected, value);
         return Operand::Constant({*expected, address->ProcNo});
     }
-    if (!value.Type) {
+    if (!value.Type)
         tokens_.Fail(NoResult);
-    }
     return PutInTemporary(value, *value.Type);
 }
 
@@ -222,17 +211,14 @@ Operand ValueEmitter::Reference(const TScriptValueVar& variable) {
 
 Operand ValueEmitter::Locate(const TScriptValueVar& variable) {
     Operand whole = Operand::Variable(variable.Address, variable.Type);
-    if (variable.SubItems.empty()) {
+    if (variable.SubItems.empty())
         return whole;
-    }
     if (variable.SubItems.size() == 1) {
         const TScriptSubItem& item = variable.SubItems.front();
-        if (!item.IndexValue) {
+        if (!item.IndexValue)
             return whole.Item(item.Index, variable.Type);
-        }
-        if (const TScriptValueVar* index = WholeVariable(*item.IndexValue)) {
+        if (const TScriptValueVar* index = WholeVariable(*item.IndexValue))
             return whole.ItemAt(Locate(*index), variable.Type);
-        }
     }
     return FollowSelectors(variable);
 }
@@ -261,9 +247,8 @@ Operand ValueEmitter::PointerTo(TScriptType* type) {
 }
 
 Operand ValueEmitter::PrepareNil(TScriptType* type) {
-    if (!Is(type, ProcPtr, String, PChar, Interface, Class, UndefinedClass)) {
+    if (!Is(type, ProcPtr, String, PChar, Interface, Class, UndefinedClass))
         tokens_.Fail(TypeMismatch);
-    }
     Operand nil = code_.AllocTemp(*type);
     if (Is(type, String, PChar)) {
         code_.Emit(OpAssign, nil, Operand::Constant(ConstantValue(*type)));
@@ -279,28 +264,24 @@ Operand ValueEmitter::PrepareSet(const TScriptValueArray& list, TScriptSetType& 
     ConstantValue set(type);
     for (const ValuePtr& item : list.Items) {
         const ConstantValue* member = ConstantOf(*item);
-        if (!member || item->Type != type.SetType || !set.Include(member->Bits())) {
+        if (!member || item->Type != type.SetType || !set.Include(member->Bits()))
             throw CompileFailure(item->Position, TypeMismatch);
-        }
     }
     return Operand::Constant(set);
 }
 
 Operand ValueEmitter::PrepareArray(const TScriptValueArray& list, TScriptType* type) {
-    if (IsVariant(type)) {
+    if (IsVariant(type))
         type = symbols_.UseType(symbols_.Types.First(kVariantOpenArrayType));
-    }
     const auto length = static_cast<std::uint32_t>(list.Items.size());
     const bool fits = Is(type, Array) || (Is(type, StaticArray) &&
                                           type->As<TScriptStaticArrayType>()->Length == length);
-    if (!fits) {
+    if (!fits)
         tokens_.Fail(TypeMismatch);
-    }
 
     Operand array = code_.AllocTemp(*type);
-    if (Is(type, Array)) {
+    if (Is(type, Array))
         SetLength(array, length);
-    }
     TScriptType* element = type->As<TScriptArrayType>()->ArrayTypeNo;
     const Opcode store = Is(element, Pointer) ? OpSetPointerToCopy : OpAssign;
     for (std::uint32_t i = 0; i < length; ++i) {

@@ -23,9 +23,8 @@ constexpr qsizetype kMaxFoldedText = 1 << 20;
 
 template <typename T>
 T Required(std::optional<T> value) {
-    if (!value) {
+    if (!value)
         Fail();
-    }
     return *std::move(value);
 }
 
@@ -50,9 +49,8 @@ std::uint64_t Shift(std::uint64_t value, Operator op, std::uint64_t count, bool 
 
 std::int64_t Calculate(std::int64_t left, Operator op, std::int64_t right, bool is64Bit) {
     if (IsDivision(op)) {
-        if (right == 0) {
+        if (right == 0)
             Fail(CompilerError::DivideByZero);
-        }
         if (right == -1) {  // the processor traps on the lowest number
             return op == Operator::Modulo ? 0 : WrappingNegation(left);
         }
@@ -95,20 +93,16 @@ ConstantValue ConstantFolder::PreCalc(const ConstantValue& left, Operator op,
     const TScriptType* type = &left.Type();
     if (op == Operator::In) {
         const auto* set = right.Type().As<TScriptSetType>();
-        if (!set || set->SetType != type) {
+        if (!set || set->SetType != type)
             Fail();
-        }
         return Boolean(right.Contains(left.Bits()));
     }
-    if (IsReal(type) || (IsInteger(type) && IsReal(&right.Type()))) {
+    if (IsReal(type) || (IsInteger(type) && IsReal(&right.Type())))
         return FoldReals(left, op, right);
-    }
-    if (IsInteger(type)) {
+    if (IsInteger(type))
         return FoldIntegers(left, op, right);
-    }
-    if (Is(type, Enum)) {
+    if (Is(type, Enum))
         return FoldEnums(left, op, right);
-    }
     return Is(type, Set) ? FoldSets(left, op, right) : FoldTexts(left, op, right);
 }
 
@@ -116,9 +110,8 @@ ConstantValue ConstantFolder::FoldIntegers(const ConstantValue& left, Operator o
                                            const ConstantValue& right) const {
     const std::int64_t a = left.Bits();
     const std::int64_t b = Required(right.GetInt());
-    if (IsComparison(op)) {
+    if (IsComparison(op))
         return Compared(op, a <=> b);
-    }
 
     TScriptType* type = &left.Type();
     if (Is(&right.Type(), Int64) || !RangeOf(type->BaseType).Holds(b)) {
@@ -160,33 +153,28 @@ ConstantValue ConstantFolder::FoldReals(const ConstantValue& left, Operator op,
     case Operator::Multiply: value = a * b; break;
     case Operator::Divide:
     case Operator::IntegerDivide:
-        if (b == 0) {
+        if (b == 0)
             Fail(CompilerError::DivideByZero);
-        }
         value = op == Operator::Divide ? a / b : std::trunc(a / b);
         break;
     default: Fail();
     }
 
     ConstantValue result(IsReal(&left.Type()) ? left.Type() : right.Type());
-    if (!result.SetReal(value)) {
+    if (!result.SetReal(value))
         Fail(CompilerError::MathError);
-    }
     return result;
 }
 
 ConstantValue ConstantFolder::FoldTexts(const ConstantValue& left, Operator op,
                                         const ConstantValue& right) const {
     const auto fold = [&](BaseType code, const auto& a, const auto& b, auto set) {
-        if (IsEquality(op)) {
+        if (IsEquality(op))
             return Boolean((a == b) == (op == Operator::Equal));
-        }
-        if (op != Operator::Add) {
+        if (op != Operator::Add)
             Fail();
-        }
-        if (a.size() + b.size() > kMaxFoldedText) {
+        if (a.size() + b.size() > kMaxFoldedText)
             throw FoldFailure(CompilerError::Custom, "Constant is too long");
-        }
         ConstantValue joined(symbols_.FindBaseType(code));
         (joined.*set)(a + b);
         return joined;
@@ -201,9 +189,8 @@ ConstantValue ConstantFolder::FoldTexts(const ConstantValue& left, Operator op,
 
 ConstantValue ConstantFolder::FoldSets(const ConstantValue& left, Operator op,
                                        const ConstantValue& right) const {
-    if (&left.Type() != &right.Type()) {
+    if (&left.Type() != &right.Type())
         Fail();
-    }
     const QByteArray& a = left.SetBytes();
     const QByteArray& b = right.SetBytes();
     ConstantValue result(left.Type());
@@ -221,12 +208,10 @@ ConstantValue ConstantFolder::FoldSets(const ConstantValue& left, Operator op,
 }
 
 ConstantValue ConstantFolder::Not(const ConstantValue& operand) const {
-    if (symbols_.IsBooleanType(&operand.Type())) {
+    if (symbols_.IsBooleanType(&operand.Type()))
         return {operand.Type(), ~operand.Bits() & 1};
-    }
-    if (!IsInteger(&operand.Type())) {
+    if (!IsInteger(&operand.Type()))
         Fail();
-    }
     return {operand.Type(), ~operand.Bits()};
 }
 
@@ -237,13 +222,11 @@ ConstantValue ConstantFolder::Negate(const ConstantValue& operand) const {
         result.SetReal(-Required(operand.GetReal()));
         return result;
     }
-    if (!IsInteger(type)) {
+    if (!IsInteger(type))
         Fail();
-    }
     const std::int64_t value = WrappingNegation(operand.Bits());
-    if (value < 0 && RangeOf(type->BaseType).lowest == 0) {
+    if (value < 0 && RangeOf(type->BaseType).lowest == 0)
         type = &symbols_.FindBaseType(RangeOf(LongInt).Holds(value) ? LongInt : Int64);
-    }
     return {*type, value};
 }
 
@@ -252,9 +235,8 @@ ConstantValue ConstantFolder::Convert(const ConstantValue& operand, TScriptType&
     const bool convertible = IsInteger(&type)
                                  ? IsInteger(source) || Is(source, Char, WideChar)
                                  : Is(&type, Char) && (IsInteger(source) || Is(source, Char));
-    if (!convertible) {
+    if (!convertible)
         Fail();
-    }
     return {type, operand.Bits()};
 }
 

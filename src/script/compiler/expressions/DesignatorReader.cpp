@@ -51,18 +51,15 @@ DesignatorReader::DesignatorReader(Compilation& compilation, TokenReader& tokens
 ValuePtr DesignatorReader::ReadDesignator(DesignatorMode mode) {
     const Identifier name = tokens_.RequireIdentifier();
     const auto pass = [&](bool allowed) {
-        if (!allowed) {
+        if (!allowed)
             tokens_.Fail(VariableExpected, name.written);
-        }
         tokens_.Next();
     };
 
-    if (ValuePtr field = mode != DesignatorMode::LoopVariable ? ReadWithField(name) : nullptr) {
+    if (ValuePtr field = mode != DesignatorMode::LoopVariable ? ReadWithField(name) : nullptr)
         return ReadSelectors(std::move(field));
-    }
-    if (ValuePtr variable = ReadVariable(name)) {
+    if (ValuePtr variable = ReadVariable(name))
         return ReadSelectors(std::move(variable));
-    }
     if (TScriptType* type = symbols_.FindType(name.name)) {
         pass(mode != DesignatorMode::LoopVariable);
         return ReadSelectors(ReadTypeName(*type));
@@ -95,9 +92,8 @@ ValuePtr DesignatorReader::ReadWithField(const Identifier& name) {
 ValuePtr DesignatorReader::ReadVariable(const Identifier& name) {
     const TScriptParametersDecl& decl = proc_.Decl;
     if (name.name == kResultName) {
-        if (!decl.Result) {
+        if (!decl.Result)
             tokens_.Fail(UnknownIdentifier, name.name);
-        }
         proc_.ResultUsed = true;
         return UseVariable(VariableKind::Parameter, 0, decl.Result, false);
     }
@@ -135,20 +131,17 @@ ValuePtr DesignatorReader::UseVariable(VariableKind kind, std::uint32_t number, 
 
 ValuePtr DesignatorReader::ReadNotificationVariant(const TScriptVar& variable) {
     ValueList arguments = MakeList(build_.Text(variable.OrgName));
-    if (!tokens_.Accept(tkAssignment)) {
+    if (!tokens_.Accept(tkAssignment))
         return build_.StandardCall(kNotificationGetProc, std::move(arguments));
-    }
     arguments.push_back(expressions_.ReadExpression());
     return build_.StandardCall(kNotificationSetProc, std::move(arguments));
 }
 
 ValuePtr DesignatorReader::ReadTypeName(TScriptType& type) {
-    if (tokens_.At(tkPeriod)) {
+    if (tokens_.At(tkPeriod))
         tokens_.Fail(ClassTypeExpected);
-    }
-    if (!tokens_.Accept(tkOpenRound)) {
+    if (!tokens_.Accept(tkOpenRound))
         return build_.Ordinal(TypeValue, symbols_.UseType(&type)->FinalTypeNo);
-    }
 
     ValuePtr operand = expressions_.ReadExpression();
     tokens_.Require(tkCloseRound);
@@ -191,28 +184,24 @@ ValuePtr DesignatorReader::ReadSelectors(ValuePtr value) {
 
 ValuePtr DesignatorReader::ReadField(ValuePtr record) {
     tokens_.Next();
-    if (!Is(record->Type, Record)) {
+    if (!Is(record->Type, Record))
         tokens_.Fail(SemicolonExpected);
-    }
     const std::optional<std::uint32_t> number =
         record->Type->As<TScriptRecordType>()->FindRecordField(tokens_.Text());
-    if (!number) {
+    if (!number)
         tokens_.Fail(UnknownIdentifier, tokens_.Text());
-    }
     tokens_.Next();
     return SelectField(std::move(record), *number);
 }
 
 ValuePtr DesignatorReader::ReadElement(ValuePtr array) {
     auto* variable = array->As<TScriptValueVar>();
-    if (!variable || !Is(array->Type, Array, StaticArray)) {
+    if (!variable || !Is(array->Type, Array, StaticArray))
         tokens_.Fail(SemicolonExpected);
-    }
     const auto* fixed = array->Type->As<TScriptStaticArrayType>();
     TScriptSubItem element = ElementAt(ReadIndex(), fixed ? fixed->StartOffset : 0);
-    if (element.IndexValue) {
+    if (element.IndexValue)
         element.IndexValue = variable->Adopt(std::move(element.IndexValue));
-    }
     variable->SubItems.push_back(std::move(element));
     variable->Type = array->Type->As<TScriptArrayType>()->ArrayTypeNo;
     return array;
@@ -224,9 +213,8 @@ TScriptSubItem DesignatorReader::ElementAt(ValuePtr index, std::int64_t lowBound
         const bool outside = __builtin_sub_overflow(constant->Bits(), lowBound, &number);
         return {outside ? kOutsideEveryArray : number, nullptr};
     }
-    if (lowBound == 0) {
+    if (lowBound == 0)
         return {0, std::move(index)};
-    }
     const bool small = !Is(index->Type, LongWord) && RangeOf(LongInt).Holds(lowBound);
     ValuePtr offset = build_.Ordinal(small ? LongInt : Int64, lowBound);
     return {0, build_.Binary(std::move(index), Operator::Subtract, std::move(offset))};
@@ -239,9 +227,8 @@ ValuePtr DesignatorReader::ReadCharacter(ValuePtr text) {
         return build_.StandardCall(reader, MakeList(std::move(text), std::move(index)));
     }
     ValuePtr character = expressions_.ReadExpression();
-    if (!Is(character->Type, Char)) {
+    if (!Is(character->Type, Char))
         tokens_.Fail(TypeMismatch);
-    }
     return build_.StandardCall("STRSET",
                                MakeList(std::move(character), std::move(index), std::move(text)));
 }
@@ -249,9 +236,8 @@ ValuePtr DesignatorReader::ReadCharacter(ValuePtr text) {
 ValuePtr DesignatorReader::ReadIndex() {
     tokens_.Next();
     ValuePtr index = expressions_.ReadExpression();
-    if (!IsInteger(index->Type)) {
+    if (!IsInteger(index->Type))
         tokens_.Fail(TypeMismatch);
-    }
     tokens_.Expect(tkCloseBlock);
     return index;
 }
@@ -261,9 +247,8 @@ ValuePtr DesignatorReader::ReadMethodCall(ValuePtr self) {
     const Identifier name = tokens_.RequireIdentifier();
     TScriptInterfaceMethod* method =
         self->Type->As<TScriptInterfaceType>()->Intf->FindMethod(name.name);
-    if (!method) {
+    if (!method)
         tokens_.Fail(UnknownIdentifier, name.written);
-    }
     tokens_.Next();
     return build_.MethodCall(std::move(self), *method, ReadArguments());
 }
@@ -277,9 +262,8 @@ ValuePtr DesignatorReader::ReadDispatchCall(ValuePtr self) {
     }
     ValueList arguments = ReadArguments(tokens_.At(tkOpenBlock) ? tkOpenBlock : tkOpenRound);
     const bool setsProperty = tokens_.Accept(tkAssignment);
-    if (setsProperty) {
+    if (setsProperty)
         arguments.push_back(expressions_.ReadExpression());
-    }
     ValuePtr call = build_.StandardCall(
         "IDISPATCHINVOKE",
         MakeList(std::move(self), build_.Constant({*symbols_.BooleanType, setsProperty}),
@@ -289,17 +273,15 @@ ValuePtr DesignatorReader::ReadDispatchCall(ValuePtr self) {
 }
 
 ValuePtr DesignatorReader::ReadProcVarCall(ValuePtr procValue) {
-    if (!Is(procValue->Type, ProcPtr)) {
+    if (!Is(procValue->Type, ProcPtr))
         tokens_.Fail(TypeMismatch);
-    }
     tokens_.Accept(tkDereference);
     return build_.ProcValueCall(std::move(procValue), ReadArguments());
 }
 
 ValueList DesignatorReader::ReadArguments(Token open) {
-    if (!tokens_.Accept(open)) {
+    if (!tokens_.Accept(open))
         return {};
-    }
     return expressions_.ReadList(open == tkOpenRound ? tkCloseRound : tkCloseBlock, CommaExpected);
 }
 

@@ -28,22 +28,19 @@ std::optional<Integer> ParseDigits(QByteArrayView digits, int base) {
 std::optional<std::int64_t> ParseInteger(QByteArrayView text) {
     constexpr int kDecimal = 10;
     constexpr int kHexadecimal = 16;
-    if (text.startsWith('$')) {
+    if (text.startsWith('$'))
         return ParseDigits<std::uint64_t>(text.sliced(1), kHexadecimal);
-    }
     return ParseDigits<std::int64_t>(text, kDecimal);
 }
 
 ConstantValue ParseIntegerLiteral(TokenReader& tokens, SymbolTable& symbols) {
     const std::optional<std::int64_t> value = ParseInteger(tokens.Text());
-    if (!value) {
+    if (!value)
         tokens.Fail(CompilerError::SyntaxError);
-    }
     tokens.Next();
     for (const BaseType code : {LongInt, LongWord}) {
-        if (*value >= 0 && RangeOf(code).Holds(*value)) {
+        if (*value >= 0 && RangeOf(code).Holds(*value))
             return {symbols.FindBaseType(code), *value};
-        }
     }
     return {symbols.FindBaseType(Int64), *value};
 }
@@ -61,9 +58,8 @@ ConstantValue ParseRealLiteral(TokenReader& tokens, SymbolTable& symbols) {
 
 QChar CharacterCode(const TokenReader& tokens) {
     const std::optional<std::int64_t> code = ParseInteger(QByteArrayView(tokens.Text()).sliced(1));
-    if (!code || !RangeOf(Word).Holds(*code)) {
+    if (!code || !RangeOf(Word).Holds(*code))
         tokens.Fail(CompilerError::CharError);
-    }
     return static_cast<char16_t>(*code);
 }
 
@@ -84,9 +80,8 @@ ConstantValue ParseStringLiteral(TokenReader& tokens, SymbolTable& symbols) {
         previous = tokens.Kind();
     }
 
-    if (text.size() == 1) {
+    if (text.size() == 1)
         return {symbols.FindBaseType(wide ? WideChar : Char), text.front().unicode()};
-    }
     ConstantValue value(symbols.FindBaseType(wide ? WideString : String));
     if (wide) {
         value.SetWideString(text);

@@ -42,9 +42,8 @@ constexpr auto kSpellings = std::to_array<Spelling>({
 
 std::optional<Operator> BinaryOperator(Token token, Precedence level) {
     for (const Spelling& spelling : kSpellings) {
-        if (spelling.token == token && spelling.level == level) {
+        if (spelling.token == token && spelling.level == level)
             return spelling.op;
-        }
     }
     return std::nullopt;
 }

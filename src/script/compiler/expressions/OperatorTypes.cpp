@@ -29,9 +29,8 @@ public:
         : symbols_(symbols), left_(left), right_(right), l_(left.Type), r_(right.Type) {}
 
     TScriptType* ResultOf(Operator op) const {
-        if (!l_ || !r_) {
+        if (!l_ || !r_)
             return WithNil(op);
-        }
         switch (op) {
         case Operator::Add:
             return FirstOf({Variants(IsNumeric), VariantAndText(), Numbers(op), Sets(), Texts()});
@@ -53,9 +52,8 @@ public:
 private:
     static TScriptType* FirstOf(std::initializer_list<TScriptType*> types) {
         for (TScriptType* type : types) {
-            if (type) {
+            if (type)
                 return type;
-            }
         }
         return nullptr;
     }
@@ -72,64 +70,53 @@ private:
     }
 
     TScriptType* Variants(bool (*fits)(const TScriptType*)) const {
-        if (IsVariant(l_)) {
+        if (IsVariant(l_))
             return IsVariant(r_) || fits(r_) ? l_ : nullptr;
-        }
         return IsVariant(r_) && fits(l_) ? r_ : nullptr;
     }
 
     // A quoted text may stand before a Variant, whatever characters have made it wide.
     TScriptType* VariantAndText() const {
-        if (IsVariant(l_) && IsText(r_)) {
+        if (IsVariant(l_) && IsText(r_))
             return l_;
-        }
         const bool fits = IsNarrowText(l_) || (IsWideText(l_) && ConstantOf(left_));
         return fits && IsVariant(r_) ? r_ : nullptr;
     }
 
     // Of LongInt and LongWord the left one serves, as both give the same bits; but not to divide.
     TScriptType* Integers(Operator op) const {
-        if (!IsInteger(l_) || !IsInteger(r_)) {
+        if (!IsInteger(l_) || !IsInteger(r_))
             return nullptr;
-        }
         TScriptType* wider = Width(r_) > Width(l_) ? r_ : l_;
-        if (Holds(wider, left_) && Holds(wider, right_)) {
+        if (Holds(wider, left_) && Holds(wider, right_))
             return wider;
-        }
-        if (Width(wider) < ValueSize(LongInt)) {
+        if (Width(wider) < ValueSize(LongInt))
             return &symbols_.FindBaseType(LongInt);
-        }
         return IsDivision(op) ? &symbols_.FindBaseType(Int64) : wider;
     }
 
     // A real literal is always Extended, so it takes on the type of what stands before it.
     TScriptType* Numbers(Operator op) const {
-        if (!IsNumeric(l_) || !IsNumeric(r_)) {
+        if (!IsNumeric(l_) || !IsNumeric(r_))
             return nullptr;
-        }
-        if (!IsReal(l_)) {
+        if (!IsReal(l_))
             return IsReal(r_) ? r_ : Integers(op);
-        }
-        if (!IsReal(r_) || ConstantOf(right_) || Is(l_, Currency)) {
+        if (!IsReal(r_) || ConstantOf(right_) || Is(l_, Currency))
             return l_;
-        }
-        if (Is(r_, Currency)) {
+        if (Is(r_, Currency))
             return &symbols_.FindBaseType(Extended);
-        }
         return Width(r_) > Width(l_) ? r_ : l_;
     }
 
     TScriptType* Sets() const {
-        if (Is(l_, Set) && (l_ == r_ || IsList(right_))) {
+        if (Is(l_, Set) && (l_ == r_ || IsList(right_)))
             return l_;
-        }
         return Is(r_, Set) && IsList(left_) ? r_ : nullptr;
     }
 
     TScriptType* Texts() const {
-        if (!IsText(l_) || !IsText(r_)) {
+        if (!IsText(l_) || !IsText(r_))
             return nullptr;
-        }
         return &symbols_.FindBaseType(IsWideText(l_) || IsWideText(r_) ? WideString : String);
     }
 
@@ -166,9 +153,8 @@ private:
 
 // Whether the operator means the same for reals as for integers.
 bool ExtendsToReals(const TScriptValue& calculation) {
-    if (const auto* binary = calculation.As<TScriptBinValueOp>()) {
+    if (const auto* binary = calculation.As<TScriptBinValueOp>())
         return binary->Op <= Operator::Divide;
-    }
     return calculation.As<TScriptUnValueOp>()->Op == UnaryOperator::Negate;
 }
 
@@ -182,9 +168,8 @@ TScriptType& IntegerWorkingType(SymbolTable& symbols, const TScriptValue& calcul
             !(Holds(&destination, *binary->Left) && Holds(&destination, *binary->Right));
         return losesSign ? symbols.FindBaseType(Int64) : destination;
     }
-    if (!ExtendsToReals(calculation)) {
+    if (!ExtendsToReals(calculation))
         return own;
-    }
     if (IsReal(&destination)) {
         const bool exact = Is(&destination, Double) && !Is(&own, Int64);
         return exact ? destination : symbols.FindBaseType(Extended);
@@ -193,12 +178,10 @@ TScriptType& IntegerWorkingType(SymbolTable& symbols, const TScriptValue& calcul
 }
 
 TScriptType& RealWorkingType(SymbolTable& symbols, TScriptType& own, TScriptType& destination) {
-    if (!IsReal(&destination)) {
+    if (!IsReal(&destination))
         return own;
-    }
-    if (Is(&own, Currency) != Is(&destination, Currency)) {
+    if (Is(&own, Currency) != Is(&destination, Currency))
         return symbols.FindBaseType(Extended);
-    }
     return Width(&destination) >= Width(&own) ? destination : own;
 }
 
@@ -208,9 +191,8 @@ TScriptType& VariantWorkingType(SymbolTable& symbols, const TScriptValue& calcul
     const auto eitherIs = [binary](bool (*kind)(const TScriptType*)) {
         return binary && (kind(binary->Left->Type) || kind(binary->Right->Type));
     };
-    if (IsReal(&destination) && ExtendsToReals(calculation) && !eitherIs(IsText)) {
+    if (IsReal(&destination) && ExtendsToReals(calculation) && !eitherIs(IsText))
         return symbols.FindBaseType(Extended);
-    }
     const bool joins = binary && binary->Op == Operator::Add && !eitherIs(IsNumeric);
     return joins && Is(&destination, String, WideString) ? destination : *calculation.Type;
 }
@@ -223,16 +205,14 @@ TScriptType* BinaryResultType(SymbolTable& symbols, const TScriptValue& left, Op
 }
 
 TScriptType& UnaryResultType(SymbolTable& symbols, UnaryOperator op, TScriptType& operand) {
-    if (op == UnaryOperator::Negate && Is(&operand, Byte, Word, LongWord)) {
+    if (op == UnaryOperator::Negate && Is(&operand, Byte, Word, LongWord))
         return symbols.FindBaseType(Is(&operand, LongWord) ? Int64 : LongInt);
-    }
     return operand;
 }
 
 bool IsCalculation(const TScriptValue& value) {
-    if (const auto* binary = value.As<TScriptBinValueOp>()) {
+    if (const auto* binary = value.As<TScriptBinValueOp>())
         return !IsComparison(binary->Op);
-    }
     const auto* unary = value.As<TScriptUnValueOp>();
     return unary && unary->Op != UnaryOperator::Convert;
 }
@@ -241,15 +221,12 @@ TScriptType& WorkingType(SymbolTable& symbols, const TScriptValue& calculation,
                          TScriptType& destination) {
     TScriptType& own = *calculation.Type;
     const auto* binary = calculation.As<TScriptBinValueOp>();
-    if (binary && binary->Op == Operator::As) {
+    if (binary && binary->Op == Operator::As)
         return own;
-    }
-    if (IsInteger(&own)) {
+    if (IsInteger(&own))
         return IntegerWorkingType(symbols, calculation, destination);
-    }
-    if (IsReal(&own)) {
+    if (IsReal(&own))
         return RealWorkingType(symbols, own, destination);
-    }
     return IsVariant(&own) ? VariantWorkingType(symbols, calculation, destination) : own;
 }
 

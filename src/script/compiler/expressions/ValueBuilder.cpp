@@ -33,9 +33,8 @@ constexpr auto kTextKeepers = std::to_array<const char*>(
 
 // Wide text, also where it is a string only for having gone through one of those routines.
 bool CountsCharacters(const SymbolTable& symbols, const TScriptValue& text) {
-    if (IsWideText(text.Type) || IsVariant(text.Type)) {
+    if (IsWideText(text.Type) || IsVariant(text.Type))
         return true;
-    }
     if (const auto* joined = text.As<TScriptBinValueOp>()) {
         return CountsCharacters(symbols, *joined->Left) ||
                CountsCharacters(symbols, *joined->Right);
@@ -59,9 +58,8 @@ ValuePtr Folded(ValuePtr node, SymbolTable& symbols, Fold fold) {
         return constant;
     } catch (const FoldFailure& failure) {
         node->Unfolded = std::make_unique<FoldError>(FoldError{failure.Code, failure.Param, {}});
-        if (failure.Code == TypeMismatch && node->As<TScriptBinValueOp>()) {
+        if (failure.Code == TypeMismatch && node->As<TScriptBinValueOp>())
             node->Unfolded->Position = node->Position;
-        }
         return node;
     }
 }
@@ -91,24 +89,20 @@ ValuePtr ValueBuilder::Text(const QByteArray& text) const {
 ValuePtr ValueBuilder::List(ValueList items, const SourcePosition& position) const {
     TScriptType* type = symbols_.UseType(symbols_.Types.First(kVariantArrayType));
     auto list = MakeValue<TScriptValueArray>(position, type);
-    for (ValuePtr& item : items) {
+    for (ValuePtr& item : items)
         list->Items.push_back(list->Adopt(std::move(item)));
-    }
     return list;
 }
 
 ValuePtr ValueBuilder::Binary(ValuePtr left, Operator op, ValuePtr right) const {
     TScriptType* type = BinaryResultType(symbols_, *left, op, *right);
-    if (!type) {
+    if (!type)
         tokens_.Fail(TypeMismatch);
-    }
-    if ((op == Operator::And || op == Operator::Or) && symbols_.IsBooleanType(type)) {
+    if ((op == Operator::And || op == Operator::Or) && symbols_.IsBooleanType(type))
         WarnOfConstantOperand(*left, op, *right);
-    }
     if (op == Operator::IntegerDivide && !IsInteger(type) &&
-        !(ConstantOf(*left) && ConstantOf(*right))) {
+        !(ConstantOf(*left) && ConstantOf(*right)))
         return WholeQuotient(std::move(left), std::move(right), *type);
-    }
     return Operation(std::move(left), op, std::move(right), *type);
 }
 
@@ -125,9 +119,8 @@ ValuePtr ValueBuilder::Operation(ValuePtr left, Operator op, ValuePtr right,
     node->Op = op;
     node->Left = node->Adopt(std::move(left));
     node->Right = node->Adopt(std::move(right));
-    if (!a || !b) {
+    if (!a || !b)
         return node;
-    }
     return Folded(std::move(node), symbols_,
                   [&](const ConstantFolder& folder) { return folder.PreCalc(*a, op, *b); });
 }
@@ -150,9 +143,8 @@ void ValueBuilder::WarnOfConstantOperand(const TScriptValue& left, Operator op,
                                          const TScriptValue& right) const {
     const ConstantValue* first = WrittenConstant(left);
     const ConstantValue* constant = first ? first : WrittenConstant(right);
-    if (!constant) {
+    if (!constant)
         return;
-    }
     const bool truth = constant->Bits() != 0;
     QByteArray param = truth ? "True" : "False";
     CompilerWarning code = CompilerWarning::AlwaysEvaluatesTo;
@@ -166,9 +158,8 @@ void ValueBuilder::WarnOfConstantOperand(const TScriptValue& left, Operator op,
 
 // Whether a variable's value suits the operator is found at run time.
 ValuePtr ValueBuilder::Unary(UnaryOperator op, ValuePtr operand) const {
-    if (!operand->Type) {
+    if (!operand->Type)
         tokens_.Fail(TypeMismatch);
-    }
     TScriptType& type = UnaryResultType(symbols_, op, *operand->Type);
     return Operation(op, std::move(operand), type);
 }
@@ -182,12 +173,10 @@ ValuePtr ValueBuilder::Operation(UnaryOperator op, ValuePtr operand, TScriptType
     auto node = MakeValue<TScriptUnValueOp>(tokens_.Position(), &type);
     node->Op = op;
     node->Operand = node->Adopt(std::move(operand));
-    if (!constant) {
+    if (!constant)
         return node;
-    }
-    if (op != UnaryOperator::Convert) {
+    if (op != UnaryOperator::Convert)
         node->Position = node->Operand->Position;
-    }
     return Folded(std::move(node), symbols_, [&](const ConstantFolder& folder) {
         switch (op) {
         case UnaryOperator::Not: return folder.Not(*constant);
@@ -207,9 +196,8 @@ ValuePtr ValueBuilder::Call(std::uint32_t procNo, ValueList arguments) const {
     const auto* external = dynamic_cast<const TScriptExternalProcedure*>(&proc);
     const bool writes = !external || !external->RegProc->ExportName ||
                         std::ranges::any_of(call->Parameters, &TScriptParameter::ByReference);
-    if (writes && !symbols_.IsStandardProc(procNo, "STRGET")) {
+    if (writes && !symbols_.IsStandardProc(procNo, "STRGET"))
         call->WritesVariables = true;
-    }
     return call;
 }
 
@@ -253,35 +241,29 @@ std::unique_ptr<TScriptValueProc> ValueBuilder::BindArguments(TScriptParametersD
     for (std::size_t i = 0; i < std::min(decl.Params.size(), arguments.size()); ++i) {
         const TScriptParameterDecl& param = decl.Params[i];
         TScriptType* formal = param.aType ? param.aType : arguments[i]->Type;
-        if (param.ByReference()) {
+        if (param.ByReference())
             formal = ReferenceType(*arguments[i], formal);
-        }
         call->Parameters.push_back(
             {call->Adopt(std::move(arguments[i])), formal, param.ByReference()});
     }
-    if (arguments.size() != decl.Params.size()) {
+    if (arguments.size() != decl.Params.size())
         tokens_.Fail(InvalidNumberOfParameters);
-    }
     return call;
 }
 
 TScriptType* ValueBuilder::ReferenceType(const TScriptValue& argument, TScriptType* formal) const {
-    if (!argument.As<TScriptValueVar>()) {
+    if (!argument.As<TScriptValueVar>())
         throw CompileFailure(argument.Position, VariableExpected);
-    }
     TScriptType* actual = argument.Type;
-    if (formal == actual) {
+    if (formal == actual)
         return actual;
-    }
     const auto* wanted = formal->As<TScriptArrayType>();
     const auto* given = actual->As<TScriptArrayType>();
-    if (!wanted || !given || (wanted->ArrayTypeNo && wanted->ArrayTypeNo != given->ArrayTypeNo)) {
+    if (!wanted || !given || (wanted->ArrayTypeNo && wanted->ArrayTypeNo != given->ArrayTypeNo))
         tokens_.Fail(TypeMismatch);
-    }
     // Equal elements are enough only where the length is not part of the type.
-    if (!Is(formal, Array) || !Is(actual, Array)) {
+    if (!Is(formal, Array) || !Is(actual, Array))
         throw CompileFailure(argument.Position, TypeMismatch);
-    }
     return actual;
 }
 

@@ -8,14 +8,12 @@
 namespace quillix::script {
 
 ValuePtr TScriptValue::Adopt(ValuePtr child) {
-    if (child->Height >= kMaxHeight) {
+    if (child->Height >= kMaxHeight)
         throw CompileFailure(Position, CompilerError::Custom, kNestedTooDeeply);
-    }
     Height = std::max(Height, child->Height + 1);
     WritesVariables = WritesVariables || child->WritesVariables;
-    if (!Unfolded) {
+    if (!Unfolded)
         Unfolded = std::move(child->Unfolded);
-    }
     return child;
 }
 

@@ -85,9 +85,8 @@ void TScriptParser::Next() {
 
     if (error_ != pekNoError) {
         end_ = start_;
-        if (OnParserError) {
+        if (OnParserError)
             OnParserError(*this, error_);
-        }
     }
 }
 
@@ -109,18 +108,14 @@ void TScriptParser::UpdatePosition() {
 
 Token TScriptParser::Scan() {
     const char first = Peek();
-    if (first == '\0') {
+    if (first == '\0')
         return tkEOF;
-    }
-    if (IsBlank(first)) {
+    if (IsBlank(first))
         return ScanWhiteSpace();
-    }
-    if (StartsWord(first)) {
+    if (StartsWord(first))
         return ScanWord();
-    }
-    if (IsDigit(first)) {
+    if (IsDigit(first))
         return ScanNumber();
-    }
     switch (first) {
     case '\'': return ScanString();
     case '#': return ScanChar();
@@ -136,9 +131,8 @@ Token TScriptParser::Scan() {
 }
 
 Token TScriptParser::ScanWhiteSpace() {
-    while (IsBlank(Peek())) {
+    while (IsBlank(Peek()))
         TakeCountingRows();
-    }
     return tkWhiteSpace;
 }
 
@@ -235,9 +229,8 @@ void TScriptParser::TakeCountingRows() {
 }
 
 void TScriptParser::TakeWhile(bool (*belongs)(char)) {
-    while (belongs(Peek())) {
+    while (belongs(Peek()))
         ++end_;
-    }
 }
 
 char TScriptParser::Peek(qsizetype ahead) const {

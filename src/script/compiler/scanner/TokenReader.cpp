@@ -44,9 +44,8 @@ CompilerError ErrorForMissing(Token kind) {
 }  // namespace
 
 TokenReader::Nesting::Nesting(TokenReader& tokens) : tokens_(tokens) {
-    if (tokens_.nesting_ == kMaxNesting) {
+    if (tokens_.nesting_ == kMaxNesting)
         tokens_.Fail(Custom, kNestedTooDeeply);
-    }
     ++tokens_.nesting_;
 }
 
@@ -58,17 +57,15 @@ TokenReader::TokenReader(const QByteArray& text) {
 }
 
 bool TokenReader::Accept(Token kind) {
-    if (!At(kind)) {
+    if (!At(kind))
         return false;
-    }
     Next();
     return true;
 }
 
 void TokenReader::Require(Token kind) const {
-    if (!At(kind)) {
+    if (!At(kind))
         Fail(ErrorForMissing(kind));
-    }
 }
 
 void TokenReader::Expect(Token kind) {

@@ -24,9 +24,8 @@ void JumpScopes::Open(ScopeKind kind) {
 }
 
 void JumpScopes::Close() {
-    if (BarsGoto(scopes_[current_].kind)) {
+    if (BarsGoto(scopes_[current_].kind))
         CheckBorder(current_);
-    }
     current_ = scopes_[current_].parent;
 }
 
@@ -36,20 +35,17 @@ void JumpScopes::CheckBorder(ScopeNo scope) const {
         const std::optional<Place>& place = places_[gotos_[i].label];
         const bool startsInside = i >= scopes_[scope].firstGoto;
         const bool endsInside = place && place->scope >= scope;
-        if (startsInside != endsInside) {
+        if (startsInside != endsInside)
             tokens_.Fail(CompilerError::InvalidJump);
-        }
     }
 }
 
 void JumpScopes::CloseLoop(std::uint32_t continueTarget) {
     const Scope& loop = scopes_[current_];
-    for (const Jump jump : loop.breaks) {
+    for (const Jump jump : loop.breaks)
         code_.PatchHere(jump);
-    }
-    for (const Jump jump : loop.continues) {
+    for (const Jump jump : loop.continues)
         code_.Patch(jump, continueTarget);
-    }
     Close();
 }
 
@@ -65,9 +61,8 @@ void JumpScopes::EmitContinue() {
 
 JumpScopes::ScopeNo JumpScopes::InnermostLoop() const {
     for (ScopeNo scope = current_; scope != kRoutineScope; scope = scopes_[scope].parent) {
-        if (scopes_[scope].kind == ScopeKind::Loop) {
+        if (scopes_[scope].kind == ScopeKind::Loop)
             return scope;
-        }
     }
     tokens_.Fail(CompilerError::NotInLoop);
 }
@@ -76,9 +71,8 @@ JumpScopes::ScopeNo JumpScopes::InnermostLoop() const {
 Jump JumpScopes::EmitLeave(ScopeNo from, ScopeNo to) {
     std::uint32_t depth = scopes_[from].depth;
     const auto popTo = [&](std::uint32_t target) {
-        for (; depth > target; --depth) {
+        for (; depth > target; --depth)
             code_.Emit(OpPop);
-        }
     };
     for (ScopeNo scope = from; scope != to; scope = scopes_[scope].parent) {
         if (scopes_[scope].kind == ScopeKind::TryPart) {
@@ -101,23 +95,20 @@ void JumpScopes::PlaceLabel(std::uint32_t label) {
 
 bool JumpScopes::Reaches(const Goto& jump, const Place& place) const {
     ScopeNo scope = jump.scope;
-    while (scope > place.scope && !BarsGoto(scopes_[scope].kind)) {
+    while (scope > place.scope && !BarsGoto(scopes_[scope].kind))
         scope = scopes_[scope].parent;
-    }
     return scope == place.scope;
 }
 
 void JumpScopes::CheckLabels() {
     for (std::uint32_t label = 0; label < labels_.Count(); ++label) {
-        if (!places_[label]) {
+        if (!places_[label])
             tokens_.Fail(CompilerError::LabelNotSet, labels_[label].Name);
-        }
     }
     for (const Goto& jump : gotos_) {
         const Place place = *places_[jump.label];
-        if (!Reaches(jump, place)) {
+        if (!Reaches(jump, place))
             tokens_.Fail(CompilerError::InvalidJump);
-        }
         if (jump.scope == place.scope) {
             code_.Patch(jump.jump, place.position);
         } else {

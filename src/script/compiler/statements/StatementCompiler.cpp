@@ -12,9 +12,8 @@ using Temporaries = CodeWriter::Temporaries;
 
 CodeWriter StartWithLocals(TScriptInternalProcedure& proc) {
     CodeWriter code(proc.Data);
-    for (const auto& local : proc.ProcVars) {
+    for (const auto& local : proc.ProcVars)
         code.AllocTemp(*local->aType);
-    }
     return code;
 }
 
@@ -54,13 +53,11 @@ void StatementCompiler::BeginStatement() {
 void StatementCompiler::ProcessSub(Block block) {
     const TokenReader::Nesting nesting(tokens_);
     while (!EndsBlock(block)) {
-        if (PlaceLabel()) {
+        if (PlaceLabel())
             continue;
-        }
         ProcessStatement();
-        if (block == Block::OneStatement || block == Block::Then) {
+        if (block == Block::OneStatement || block == Block::Then)
             return;
-        }
     }
 }
 
@@ -141,9 +138,8 @@ void StatementCompiler::ProcessIdentifier() {
 void StatementCompiler::ProcessGoto() {
     BeginStatement();
     const std::optional<std::uint32_t> label = proc_.Labels.FirstNumber(tokens_.Text());
-    if (!label) {
+    if (!label)
         tokens_.Fail(UnknownIdentifier, tokens_.WrittenText());
-    }
     scopes_.EmitGoto(*label);
     tokens_.Next();
 }
@@ -156,18 +152,15 @@ void StatementCompiler::ProcessIf() {
         const Jump toElse = ProcessCondition();
         ProcessSub(Block::Then);
         hasElse = tokens_.Accept(tkElse);
-        if (hasElse) {
+        if (hasElse)
             toEnd.push_back(code_.EmitJump());
-        }
         code_.PatchHere(toElse);
     } while (hasElse && tokens_.At(tkIf));
 
-    if (hasElse) {
+    if (hasElse)
         ProcessSub(Block::OneStatement);
-    }
-    for (const Jump jump : toEnd) {
+    for (const Jump jump : toEnd)
         code_.PatchHere(jump);
-    }
 }
 
 // From "if" to after "then". The jump is taken when the condition is false.
@@ -204,9 +197,8 @@ void StatementCompiler::ProcessCase() {
         }
     } while (!tokens_.Accept(tkEnd));
 
-    for (const Jump jump : toEnd) {
+    for (const Jump jump : toEnd)
         code_.PatchHere(jump);
-    }
     scopes_.Close();
 }
 
@@ -224,9 +216,8 @@ Jump StatementCompiler::ProcessCaseBranch(const Operand& selector, const Operand
         const Operand result = isFirst ? matches : AllocBoolean();
         code_.Emit(OpCompare, Comparison::Equal, result,
                    values_.PrepareOperand(*label, selector.type), selector);
-        if (!isFirst) {
+        if (!isFirst)
             code_.Emit(OpCalculate, Calculation::Or, matches, result);
-        }
     }
     const Jump toNext = code_.EmitJumpUnless(matches);
     ProcessSub(Block::Then);
@@ -275,15 +266,13 @@ void StatementCompiler::ProcessFor() {
     const ValuePtr control =
         expressions_.Designators().ReadDesignator(DesignatorMode::LoopVariable);
     const auto* variable = control->As<TScriptValueVar>();
-    if (!variable || !IsInteger(variable->Type) || Is(variable->Type, BaseType::Int64)) {
+    if (!variable || !IsInteger(variable->Type) || Is(variable->Type, BaseType::Int64))
         tokens_.Fail(TypeMismatch);
-    }
     tokens_.Expect(tkAssignment);
     const ValuePtr first = expressions_.ReadExpression();
     const bool upwards = !tokens_.Accept(tkDownto);
-    if (upwards) {
+    if (upwards)
         tokens_.Expect(tkTo);
-    }
     const ValuePtr last = expressions_.ReadExpression();
     tokens_.Expect(tkDo);
 
@@ -330,9 +319,8 @@ void StatementCompiler::EmitLoopStep(const TScriptValueVar& variable, const TScr
         code_.Emit(upwards ? OpIncrement : OpDecrement, values_.PrepareOperand(variable));
     }
     code_.Patch(code_.EmitJump(), start);
-    if (atLimit) {
+    if (atLimit)
         code_.PatchHere(*atLimit);
-    }
 }
 
 void StatementCompiler::ProcessWith() {
@@ -342,9 +330,8 @@ void StatementCompiler::ProcessWith() {
     const std::size_t outerEntries = withList.size();
     do {
         const ValuePtr record = expressions_.Designators().ReadDesignator(DesignatorMode::Value);
-        if (!Is(record->Type, BaseType::Record)) {
+        if (!Is(record->Type, BaseType::Record))
             tokens_.Fail(ClassTypeExpected);
-        }
         withList.push_back({code_.Depth(), record->Type->As<TScriptRecordType>()});
         if (const auto* variable = record->As<TScriptValueVar>()) {
             values_.Reference(*variable);
@@ -365,15 +352,12 @@ void StatementCompiler::ProcessTry() {
     code_.Emit(OpPopExceptionHandler, TryPart::Body);
 
     const bool finallyFirst = tokens_.Accept(tkFinally);
-    if (finallyFirst) {
+    if (finallyFirst)
         ProcessTryPart(OffsetOf(frame, FrameOffset::Finally), TryPart::Finally);
-    }
-    if (tokens_.Accept(tkExcept)) {
+    if (tokens_.Accept(tkExcept))
         ProcessTryPart(OffsetOf(frame, FrameOffset::Except), TryPart::Except);
-    }
-    if (!finallyFirst && tokens_.Accept(tkFinally)) {
+    if (!finallyFirst && tokens_.Accept(tkFinally))
         ProcessTryPart(OffsetOf(frame, FrameOffset::SecondFinally), TryPart::SecondFinally);
-    }
     tokens_.Expect(tkEnd);
     code_.PatchHere(OffsetOf(frame, FrameOffset::End));
 }

@@ -37,9 +37,8 @@ char BitOf(std::int64_t member) {
 }  // namespace
 
 ConstantValue::ConstantValue(TScriptType& type) : type_(&type) {
-    if (const auto* set = type.As<TScriptSetType>()) {
+    if (const auto* set = type.As<TScriptSetType>())
         bytes_.fill('\0', set->ByteSize());
-    }
 }
 
 ConstantValue::ConstantValue(TScriptType& type, std::int64_t ordinal) : ConstantValue(type) {
@@ -47,22 +46,18 @@ ConstantValue::ConstantValue(TScriptType& type, std::int64_t ordinal) : Constant
 }
 
 std::optional<std::int64_t> ConstantValue::GetInt() const {
-    if (IsInteger(type_) || Is(type_, Char, WideChar, Enum)) {
+    if (IsInteger(type_) || Is(type_, Char, WideChar, Enum))
         return bits_;
-    }
     return std::nullopt;
 }
 
 std::optional<long double> ConstantValue::GetReal() const {
-    if (Is(type_, Currency)) {
+    if (Is(type_, Currency))
         return static_cast<long double>(bits_) / kCurrencyScale;
-    }
-    if (IsReal(type_)) {
+    if (IsReal(type_))
         return real_;
-    }
-    if (IsInteger(type_) || Is(type_, Char, WideChar)) {
+    if (IsInteger(type_) || Is(type_, Char, WideChar))
         return static_cast<long double>(bits_);
-    }
     return std::nullopt;
 }
 
@@ -75,9 +70,8 @@ std::optional<QByteArray> ConstantValue::GetString() const {
 }
 
 std::optional<QString> ConstantValue::GetWideString() const {
-    if (const std::optional<QByteArray> narrow = GetString()) {
+    if (const std::optional<QByteArray> narrow = GetString())
         return Widen(*narrow);
-    }
     switch (type_->BaseType) {
     case WideString: return wide_;
     case WideChar: return QString(QChar(static_cast<char16_t>(bits_)));
@@ -98,9 +92,8 @@ bool ConstantValue::SetReal(long double value) {
     switch (type_->BaseType) {
     case Currency: {
         const long double scaled = std::rint(value * kCurrencyScale);
-        if (!fits(scaled, std::numeric_limits<std::int64_t>::max())) {
+        if (!fits(scaled, std::numeric_limits<std::int64_t>::max()))
             return false;
-        }
         bits_ = static_cast<std::int64_t>(scaled);
         return true;
     }
@@ -140,9 +133,8 @@ bool ConstantValue::Contains(std::int64_t member) const {
 
 bool ConstantValue::Include(std::int64_t member) {
     const auto* set = type_->As<TScriptSetType>();
-    if (!set || member < 0 || member >= set->BitSize()) {
+    if (!set || member < 0 || member >= set->BitSize())
         return false;
-    }
     bytes_[ByteOf(member)] |= BitOf(member);
     return true;
 }

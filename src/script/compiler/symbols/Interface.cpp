@@ -21,9 +21,8 @@ TScriptInterfaceMethod& TScriptInterface::RegisterMethod() {
 TScriptInterfaceMethod* TScriptInterface::FindMethod(const QByteArray& name) {
     const auto found = std::find_if(methods_.rbegin(), methods_.rend(),
                                     [&](const auto& method) { return method.Name == name; });
-    if (found != methods_.rend()) {
+    if (found != methods_.rend())
         return &*found;
-    }
     return InheritedFrom ? InheritedFrom->FindMethod(name) : nullptr;
 }
 
@@ -34,13 +33,11 @@ std::uint32_t TScriptInterface::SlotCount() const {
 
 bool TScriptInterface::IsCompatibleWith(const TScriptType& type) const {
     const auto* other = type.As<TScriptInterfaceType>();
-    if (!other) {
+    if (!other)
         return type.BaseType == BaseType::Class;
-    }
     const TScriptInterface* ancestor = other->Intf;
-    while (ancestor && ancestor != this) {
+    while (ancestor && ancestor != this)
         ancestor = ancestor->InheritedFrom;
-    }
     return ancestor != nullptr;
 }
 

@@ -21,9 +21,8 @@ public:
     template <typename Derived>
     Derived& Add(std::unique_ptr<Derived> symbol) {
         Derived& added = *symbol;
-        if (!added.Name.isEmpty()) {
+        if (!added.Name.isEmpty())
             numbers_.try_emplace(added.Name, Numbers{Count(), 0}).first->second.last = Count();
-        }
         symbols_.push_back(std::move(symbol));
         return added;
     }

@@ -21,9 +21,8 @@ bool TScriptParametersDecl::Same(const TScriptParametersDecl& other) const {
 
 QByteArray TScriptParametersDecl::GetImportDecl() const {
     QByteArray signature(1, Result ? '\1' : '\0');
-    for (const TScriptParameterDecl& param : Params) {
+    for (const TScriptParameterDecl& param : Params)
         signature += param.ByReference() ? '\1' : '\0';
-    }
     return signature;
 }
 
@@ -31,9 +30,8 @@ QByteArray TScriptParametersDecl::GetDeclString() const {
     QByteArray text = Result ? Result->Name : "0";
     for (const TScriptParameterDecl& param : Params) {
         text += param.ByReference() ? " !" : " @";
-        if (param.aType) {
+        if (param.aType)
             text += param.aType->Name;
-        }
     }
     return text;
 }

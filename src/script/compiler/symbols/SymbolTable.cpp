@@ -34,9 +34,8 @@ TScriptType* SymbolTable::FindType(const QByteArray& name) const {
 
 TScriptType& SymbolTable::FindBaseType(BaseType code) {
     for (const auto& type : Types) {
-        if (type->BaseType == code) {
+        if (type->BaseType == code)
             return *UseType(type.get());
-        }
     }
     return *UseType(&AddType({}, code));
 }
@@ -48,9 +47,8 @@ bool SymbolTable::IsBooleanType(const TScriptType* type) const {
 TScriptType* SymbolTable::UseType(TScriptType* type) {
     type = GetTypeCopyLink(type);
     if (type && !type->Used()) {
-        for (TScriptType* part : type->Parts()) {
+        for (TScriptType* part : type->Parts())
             UseType(part);
-        }
         type->FinalTypeNo = static_cast<std::uint32_t>(usedTypes_.size());
         usedTypes_.push_back(type);
     }
@@ -59,18 +57,15 @@ TScriptType* SymbolTable::UseType(TScriptType* type) {
 
 void SymbolTable::UseTypesOfDecl(TScriptParametersDecl& decl) {
     decl.Result = UseType(decl.Result);
-    for (TScriptParameterDecl& param : decl.Params) {
+    for (TScriptParameterDecl& param : decl.Params)
         param.aType = UseType(param.aType);
-    }
 }
 
 std::optional<std::uint32_t> SymbolTable::FindProc(const QByteArray& name) {
-    if (const std::optional<std::uint32_t> number = Procs.LastNumber(name)) {
+    if (const std::optional<std::uint32_t> number = Procs.LastNumber(name))
         return number;
-    }
-    if (TScriptRegProc* registered = RegProcs.Last(name)) {
+    if (TScriptRegProc* registered = RegProcs.Last(name))
         return Import(*registered);
-    }
     return std::nullopt;
 }
 
@@ -87,9 +82,8 @@ std::uint32_t SymbolTable::Import(TScriptRegProc& proc) {
         // A routine that the compiler calls on its own must not win its name back.
         const bool hidden = Procs.Contains(proc.Name) || RegProcs.Last(proc.Name) != &proc;
         auto external = MakeSymbol<TScriptExternalProcedure>(proc);
-        if (hidden) {
+        if (hidden)
             external->Name.clear();
-        }
         external->Decl = proc.Decl;
         external->RegProc = &proc;
         proc.ProcNo = Procs.Count();

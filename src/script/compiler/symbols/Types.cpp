@@ -46,9 +46,8 @@ void TScriptType::Measure() {
     Size = ComputeSize();
     Depth = 0;
     for (const TScriptType* part : Parts()) {
-        if (part) {
+        if (part)
             Depth = std::max(Depth, part->Depth + 1);
-        }
     }
 }
 
@@ -60,17 +59,15 @@ std::vector<TScriptType*> TScriptRecordType::Parts() const {
 
 std::optional<std::uint32_t> TScriptRecordType::FindRecordField(const QByteArray& name) const {
     const auto found = std::ranges::find(Fields, name, &TScriptRecordFieldTypeDef::FieldName);
-    if (found == Fields.end()) {
+    if (found == Fields.end())
         return std::nullopt;
-    }
     return static_cast<std::uint32_t>(found - Fields.begin());
 }
 
 std::uint64_t TScriptRecordType::ComputeSize() const {
     std::uint64_t size = 0;
-    for (const TScriptRecordFieldTypeDef& field : Fields) {
+    for (const TScriptRecordFieldTypeDef& field : Fields)
         size += field.FieldType->Size;
-    }
     return size;
 }
 
@@ -79,9 +76,8 @@ std::uint64_t TScriptStaticArrayType::ComputeSize() const {
 }
 
 std::uint32_t TScriptSetType::BitSize() const {
-    if (Is(SetType, BaseType::Enum)) {
+    if (Is(SetType, BaseType::Enum))
         return SetType->As<TScriptEnumType>()->HighValue + 1;
-    }
     return Is(SetType, BaseType::Byte, BaseType::Char) ? kMaxSetBits : 0;
 }
 
@@ -91,18 +87,16 @@ std::uint32_t TScriptSetType::ByteSize() const {
 
 BaseType TScriptEnumType::StoredType() const {
     for (const auto code : {BaseType::Byte, BaseType::Word}) {
-        if (RangeOf(code).Holds(HighValue)) {
+        if (RangeOf(code).Holds(HighValue))
             return code;
-        }
     }
     return BaseType::LongWord;
 }
 
 std::vector<TScriptType*> TScriptProceduralType::Parts() const {
     std::vector<TScriptType*> parts = {ProcDef.Result};
-    for (const TScriptParameterDecl& param : ProcDef.Params) {
+    for (const TScriptParameterDecl& param : ProcDef.Params)
         parts.push_back(param.aType);
-    }
     return parts;
 }
 
@@ -124,18 +118,14 @@ IntegerRange RangeOf(BaseType integer) {
 
 bool IsCompatibleType(const TScriptType* target, const TScriptType* source, bool cast) {
     using enum BaseType;
-    if (!target || !source) {
+    if (!target || !source)
         return false;
-    }
-    if (IsVariant(target) || IsVariant(source) || Is(target, Pointer) || Is(source, Pointer)) {
+    if (IsVariant(target) || IsVariant(source) || Is(target, Pointer) || Is(source, Pointer))
         return true;
-    }
-    if (IsInteger(target)) {
+    if (IsInteger(target))
         return IsInteger(source) || (cast && Is(source, Enum));
-    }
-    if (IsReal(target)) {
+    if (IsReal(target))
         return IsNumeric(source);
-    }
 
     switch (target->BaseType) {
     case String:

@@ -14,9 +14,8 @@ namespace quillix::script {
 namespace {
 
 long double Sqrt(long double number) {
-    if (number < 0) {
+    if (number < 0)
         RaiseError(ErrorCode::MathError);
-    }
     return std::sqrt(number);
 }
 
@@ -92,18 +91,16 @@ void RegisterUntyped(TScriptExec& exec) {
 // procedure (Ex: TExceptionKind; Param: string)
 void RaiseException(HostCall& call) {
     const auto code = static_cast<ErrorCode>(static_cast<std::uint8_t>(GetInt(call[0])));
-    if (code != ErrorCode::NoError) {
+    if (code != ErrorCode::NoError)
         RaiseError(code, ValueToAnsiString(call[1]));
-    }
     call.Machine().ForgetError();
 }
 
 void RegisterErrors(TScriptExec& exec) {
     exec.AddHostFunction("RaiseException", {RaiseException});
     exec.RegisterHostFunction("RaiseLastException", [&exec] {
-        if (exec.LastError()) {
+        if (exec.LastError())
             throw ScriptFault(exec.LastError());
-        }
     });
     exec.RegisterHostFunction("ExceptionType", [&exec] { return int(exec.LastError().code); });
     exec.RegisterHostFunction("ExceptionParam", [&exec] { return exec.LastError().text; });

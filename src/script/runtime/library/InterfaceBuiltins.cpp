@@ -17,21 +17,17 @@ InterfacePtr& InterfaceIn(Value& value) {
 
 Variant InvokeDispatch(const InterfacePtr& self, bool propertySet, const QString& name,
                        std::vector<Variant> arguments) {
-    if (!self) {
+    if (!self)
         throw Exception("Nil interface");
-    }
     auto* object = dynamic_cast<IDispatch*>(self.get());
-    if (!object) {
+    if (!object)
         RaiseError(ErrorCode::InterfaceNotSupported);
-    }
     const auto member = object->GetIDsOfNames(name);
-    if (!member) {
+    if (!member)
         throw Exception("Unknown method");
-    }
     for (Variant& argument : arguments) {
-        if (argument.Holds<QByteArray>()) {
+        if (argument.Holds<QByteArray>())
             argument = {argument.ToWideString()};
-        }
     }
     using Access = IDispatch::Access;
     return object->Invoke(*member, propertySet ? Access::Put : Access::CallOrGet, arguments);
@@ -40,9 +36,8 @@ Variant InvokeDispatch(const InterfacePtr& self, bool propertySet, const QString
 HostHandler BindInterfaceMethod(const QByteArray& declaration) {
     constexpr qsizetype kFixedPart = 5;  // slot and convention
     const QByteArray rest = declaration.mid(qstrlen(kInterfaceMethodImport));
-    if (!declaration.startsWith(kInterfaceMethodImport) || rest.size() <= kFixedPart) {
+    if (!declaration.startsWith(kInterfaceMethodImport) || rest.size() <= kFixedPart)
         return {};
-    }
     ByteReader reader(rest, ErrorCode::CannotImport);
     const std::uint32_t slot = reader.U32();
     const auto convention = static_cast<CallingConvention>(reader.U8());
@@ -61,16 +56,14 @@ void CastInterface(HostCall& call) {
     const TScriptTypeRec& wanted =
         call.Machine().LoadedProgram().Type(GetUInt(call[2]), ErrorCode::InvalidType);
     const InterfacePtr offered = object ? object->QueryInterface(wanted.InterfaceId) : nullptr;
-    if (object && !offered) {
+    if (object && !offered)
         RaiseError(ErrorCode::InterfaceNotSupported);
-    }
     InterfaceIn(call[0]) = offered;
 }
 
 HostHandler BindInterfaceHelper(const QByteArray& declaration) {
-    if (declaration == kInterfaceCastImport) {
+    if (declaration == kInterfaceCastImport)
         return CastInterface;
-    }
     if (declaration == kInterfaceNilImport) {
         return [](HostCall& call) { InterfaceIn(call[0]).reset(); };
     }

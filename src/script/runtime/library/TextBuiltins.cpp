@@ -46,12 +46,10 @@ QByteArray PadRight(const QByteArray& text, std::int32_t width) {
 QByteArray TrimBlanks(const QByteArray& text) {
     qsizetype first = 0;
     qsizetype end = text.size();
-    while (first < end && text[first] == ' ') {
+    while (first < end && text[first] == ' ')
         ++first;
-    }
-    while (first < end && text[end - 1] == ' ') {
+    while (first < end && text[end - 1] == ' ')
         --end;
-    }
     return text.sliced(first, end - first);
 }
 
@@ -63,9 +61,8 @@ const QByteArray& StringVariable(const Value& value) {
 
 qsizetype CharacterIndex(const QByteArray& text, const Value& position) {
     const std::int64_t number = GetInt64(position);
-    if (number < 1 || number > text.size()) {
+    if (number < 1 || number > text.size())
         RaiseError(ErrorCode::CustomError, "Out of string range");
-    }
     return number - 1;
 }
 
@@ -85,9 +82,8 @@ void Delete(HostCall& call) {
     const qsizetype length = StringVariable(call[0]).size();
     const qsizetype from = GetInt(call[1]);
     const qsizetype count = GetInt(call[2]);
-    if (from >= 1 && count > 0) {
+    if (from >= 1 && count > 0)
         TextToChange<QByteArray>(call[0], length).remove(from - 1, count);
-    }
 }
 
 void Insert(HostCall& call) {
@@ -100,9 +96,8 @@ void Insert(HostCall& call) {
 void SetLength(HostCall& call) {
     RequireCallable(call[0].Base() == BaseType::String);
     const qsizetype length = GetInt(call[1]);
-    if (length < 0) {
+    if (length < 0)
         RaiseError(ErrorCode::OutOfRange);
-    }
     auto& text = TextToChange<QByteArray>(call[0], length);
     text.truncate(length);
     text.append(length - text.size(), '\0');

@@ -11,9 +11,8 @@ namespace {
 
 Value& PointerToSet(Operands& operands, const Instruction& in) {
     Value& pointer = operands.ReadUnresolved(in.operands[0]);
-    if (pointer.Base() != BaseType::Pointer) {
+    if (pointer.Base() != BaseType::Pointer)
         RaiseError(ErrorCode::InvalidOpcodeParameter);
-    }
     return pointer;
 }
 
@@ -45,9 +44,8 @@ void Step(Operands& operands, const Instruction& in, std::int64_t by) {
 
 bool Test(Operands& operands, const Instruction& in) {
     const Value& condition = operands.Read(in.operands[0]);
-    if (!CanHoldFlag(condition)) {
+    if (!CanHoldFlag(condition))
         RaiseError(ErrorCode::InvalidType);
-    }
     return (GetInt64(condition) != 0) != in.invert;
 }
 

@@ -87,14 +87,12 @@ public:
 private:
     Value* Integer(const Operand& operand) const {
         const std::size_t index = base_ + static_cast<std::size_t>(operand.whole.slot);
-        if (index >= count_) [[unlikely]] {
+        if (index >= count_) [[unlikely]]
             return nullptr;
-        }
         Value* const onStack = items_ + index;
         Value* const value = operand.whole.fixed ? operand.whole.fixed : onStack;
-        if (!value->IsInteger()) [[unlikely]] {
+        if (!value->IsInteger()) [[unlikely]]
             return nullptr;
-        }
         return value;
     }
 
@@ -103,9 +101,8 @@ private:
     bool Assign(const Instruction& in) const {
         Value* dest = Integer(in.operands[0]);
         Value* source = dest ? Integer(in.operands[1]) : nullptr;
-        if (!source) {
+        if (!source)
             return false;
-        }
         Number(dest) = dest->Type().Wrap(Number(source));
         return true;
     }
@@ -113,9 +110,8 @@ private:
     bool Calculate(const Instruction& in) const {
         Value* dest = Integer(in.operands[0]);
         Value* source = dest ? Integer(in.operands[1]) : nullptr;
-        if (!source || MayFail(in.calculation, Number(source))) {
+        if (!source || MayFail(in.calculation, Number(source)))
             return false;
-        }
         Number(dest) = CalculateInteger(dest->Type(), Number(dest), Number(source), in.calculation);
         return true;
     }
@@ -137,18 +133,16 @@ private:
         Value* dest = Integer(in.operands[0]);
         Value* left = dest && CanHoldFlag(*dest) ? Integer(in.operands[1]) : nullptr;
         Value* right = left ? Integer(in.operands[2]) : nullptr;
-        if (!right || in.comparison > Comparison::Equal) {
+        if (!right || in.comparison > Comparison::Equal)
             return false;
-        }
         Number(dest) = Satisfies(Number(left), Number(right), in.comparison);
         return true;
     }
 
     bool Step(const Instruction& in, std::int64_t by) const {
         Value* counter = Integer(in.operands[0]);
-        if (!counter) {
+        if (!counter)
             return false;
-        }
         Number(counter) =
             counter->Type().Wrap(CalculateInt64(Number(counter), by, Calculation::Add));
         return true;
@@ -156,25 +150,22 @@ private:
 
     bool Test(const Instruction& in, bool& outcome) const {
         Value* condition = Integer(in.operands[0]);
-        if (!condition || !CanHoldFlag(*condition)) {
+        if (!condition || !CanHoldFlag(*condition))
             return false;
-        }
         outcome = (Number(condition) != 0) != in.invert;
         return true;
     }
 
     bool Push(const TScriptTypeRec& type) {
-        if (!type.IsInteger || count_ == capacity_ || !items_[count_].IsInteger()) {
+        if (!type.IsInteger || count_ == capacity_ || !items_[count_].IsInteger())
             return false;
-        }
         items_[count_++].Reset(type);
         return true;
     }
 
     bool Discard() {
-        if (count_ <= base_ + 1 || !items_[count_ - 1].IsInteger()) {
+        if (count_ <= base_ + 1 || !items_[count_ - 1].IsInteger())
             return false;
-        }
         --count_;
         return true;
     }

@@ -42,56 +42,47 @@ Interpreter::Interpreter(std::unique_ptr<Program> program)
 Interpreter::~Interpreter() = default;
 
 void Interpreter::ForgetError() {
-    if (!std::exchange(error_, {})) {
+    if (!std::exchange(error_, {}))
         return;
-    }
     for (std::size_t i = tries_.size(); i > floor_.tries; --i) {
-        if (tries_[i - 1].ForgetError()) {
+        if (tries_[i - 1].ForgetError())
             break;
-        }
     }
 }
 
 void Interpreter::SetHooks(RunHooks hooks) {
-    if (!inRun_ && nestedRuns_ == 0) {
+    if (!inRun_ && nestedRuns_ == 0)
         hooks_ = std::move(hooks);
-    }
 }
 
 bool Interpreter::Run() {
     const std::uint32_t main = program_->MainProcIndex;
-    if (inRun_ || nestedRuns_ > 0 || main == kNone) {
+    if (inRun_ || nestedRuns_ > 0 || main == kNone)
         return false;
-    }
     const bool resumes = std::exchange(status_, ScriptStatus::Running) == ScriptStatus::Paused;
     bool succeeded = false;
     inRun_ = true;
     const auto end = qScopeGuard([&] {
         inRun_ = false;
-        if (!succeeded || status_ != ScriptStatus::Paused || calls_.empty()) {
+        if (!succeeded || status_ != ScriptStatus::Paused || calls_.empty())
             EndRun();
-        }
     });
     error_ = tries_.empty() ? ScriptError() : tries_.back().ErrorInView();
     succeeded = Drive([&] {
-        if (program_->ProcList[main].IsExternal()) {
+        if (program_->ProcList[main].IsExternal())
             RaiseError(ErrorCode::NoMainProc);
-        }
-        if (!resumes) {
+        if (!resumes)
             Call(main);
-        }
     });
-    if (succeeded) {
+    if (succeeded)
         error_ = {};
-    }
     return succeeded;
 }
 
 bool Interpreter::RunProc(std::span<Value> parameters, std::uint32_t number) {
     const bool withinRun = inRun_ || nestedRuns_ > 0;
-    if (withinRun && status_ == ScriptStatus::Loaded) {
+    if (withinRun && status_ == ScriptStatus::Loaded)
         return false;  // stopped, and on its way out
-    }
     const ScriptStatus outerStatus = status_;
     const ScriptError outerError = withinRun ? error_ : ScriptError();
     const Instruction* const outerNext = next_;
@@ -105,50 +96,42 @@ bool Interpreter::RunProc(std::span<Value> parameters, std::uint32_t number) {
     const auto end = qScopeGuard([&] {
         tries_.erase(tries_.begin() + static_cast<std::ptrdiff_t>(floor_.tries), tries_.end());
         LeaveCallsAbove(floor_.calls);
-        for (std::size_t i = 0; i < pushed; ++i) {
+        for (std::size_t i = 0; i < pushed; ++i)
             std::swap(parameters[i], Stack()[bottom + i]);
-        }
         Stack().PopTo(bottom);
         next_ = outerNext;
         conditionFlag_ = outerFlag;
         floor_ = outerFloor;
         --nestedRuns_;
-        if (!withinRun && std::exchange(status_, outerStatus) == ScriptStatus::Loaded) {
+        if (!withinRun && std::exchange(status_, outerStatus) == ScriptStatus::Loaded)
             EndRun();
-        }
     });
     const bool succeeded = Drive([&] {
-        if (nestedRuns_ > kMaxNestedRuns) {
+        if (nestedRuns_ > kMaxNestedRuns)
             RaiseError(ErrorCode::OutOfStackRange);
-        }
-        for (; pushed < parameters.size(); ++pushed) {
+        for (; pushed < parameters.size(); ++pushed)
             std::swap(parameters[pushed], Stack().Push(PlainIntegerType()));
-        }
         Call(number);
     });
-    if (succeeded) {
+    if (succeeded)
         error_ = outerError;
-    }
     return succeeded && status_ != ScriptStatus::Loaded;
 }
 
 void Interpreter::Stop() {
     status_ = ScriptStatus::Loaded;
-    if (!inRun_ && nestedRuns_ == 0) {
+    if (!inRun_ && nestedRuns_ == 0)
         EndRun();
-    }
 }
 
 void Interpreter::Pause() {
-    if (status_ == ScriptStatus::Running) {
+    if (status_ == ScriptStatus::Running)
         status_ = ScriptStatus::Paused;
-    }
 }
 
 void Interpreter::Cleanup() {
-    if (status_ != ScriptStatus::Loaded || inRun_ || nestedRuns_ > 0) {
+    if (status_ != ScriptStatus::Loaded || inRun_ || nestedRuns_ > 0)
         return;
-    }
     for (Value& global : *program_->GlobalVariables) {
         const TScriptTypeRec& type = global.Type();
         global.Reset(PlainIntegerType());  // frees the old parts before the new ones are paid for
@@ -166,13 +149,11 @@ void Interpreter::EndRun() {
 std::size_t Interpreter::CountLiveBytes() {
     BufferCensus census;
     for (Block* roots : {program_->GlobalVariables.get(), &Stack().Items()}) {
-        for (const Value& value : *roots) {
+        for (const Value& value : *roots)
             census.Add(value);
-        }
     }
-    for (const TryFrame& frame : tries_) {
+    for (const TryFrame& frame : tries_)
         census.Add(BufferOf(frame.PendingError().text));
-    }
     return census.Bytes();
 }
 
@@ -180,24 +161,20 @@ bool Interpreter::Drive(const std::function<void()>& start) {
     for (bool started = false;; started = true) {
         ScriptError error;
         try {
-            if (!started) {
+            if (!started)
                 start();
-            }
-            if (!MustLeaveLoop()) {
+            if (!MustLeaveLoop())
                 hooks_.beforeInstruction ? Execute<true>() : Execute<false>();
-            }
             return true;
         } catch (Reraise& reraise) {
             error = std::move(reraise.error);
         } catch (...) {
             error = LocateCurrentException();
-            if (hooks_.onError) {
+            if (hooks_.onError)
                 hooks_.onError(error);
-            }
         }
-        if (!Unwind(std::move(error))) {
+        if (!Unwind(std::move(error)))
             return false;
-        }
     }
 }
 
@@ -239,21 +216,18 @@ void Interpreter::Execute() {
         case Action::SetPointerCopy: SetPointerCopy(operands_, in); break;
 
         case Action::PopGoto:
-            for (std::uint32_t i = 0; i < in.number; ++i) {
+            for (std::uint32_t i = 0; i < in.number; ++i)
                 Discard();
-            }
             [[fallthrough]];
         case Action::Goto: next_ = in.targets[0]; break;
         case Action::CondGoto:
-            if (Test(operands_, in)) {
+            if (Test(operands_, in))
                 next_ = in.targets[0];
-            }
             break;
         case Action::SetFlag: conditionFlag_ = Test(operands_, in); break;
         case Action::FlagGoto:
-            if (conditionFlag_) {
+            if (conditionFlag_)
                 next_ = in.targets[0];
-            }
             break;
 
         case Action::Call:
@@ -273,32 +247,28 @@ void Interpreter::Execute() {
         case Action::LeaveExceptionHandler: InnermostTry().ContinueAt(next_); [[fallthrough]];
         case Action::PopExceptionHandler: EndTryPart(); break;
         }
-        if (mayLeave && MustLeaveLoop()) {
+        if (mayLeave && MustLeaveLoop())
             return;
-        }
     }
 }
 
 void Interpreter::Discard() {
-    if (Stack().Count() <= operands_.StackBase() + 1) [[unlikely]] {
+    if (Stack().Count() <= operands_.StackBase() + 1) [[unlikely]]
         RaiseError(ErrorCode::OutOfStackRange);
-    }
     Stack().Pop();
 }
 
 void Interpreter::Call(std::uint32_t number) {
-    if (number >= program_->ProcList.size()) {
+    if (number >= program_->ProcList.size())
         RaiseError(ErrorCode::OutOfProcRange);
-    }
     const TScriptProcRec& proc = program_->ProcList[number];
     if (proc.IsExternal()) {
         HostCall call(*this);
         proc.Handler(call);
         return;
     }
-    if (calls_.size() == kMaxCallDepth) {
+    if (calls_.size() == kMaxCallDepth)
         RaiseError(ErrorCode::OutOfStackRange);
-    }
     // The item that operands count from. What it stands for is out of the script's reach.
     Stack().Push(PlainIntegerType());
     calls_.push_back({number, next_, operands_.StackBase()});
@@ -339,18 +309,16 @@ void Interpreter::LeaveCallsAbove(std::size_t depth) {
 }
 
 void Interpreter::OpenTry(const Instruction& opening) {
-    if (tries_.size() == kMaxTryDepth) {
+    if (tries_.size() == kMaxTryDepth)
         RaiseError(ErrorCode::OutOfStackRange);
-    }
     // The texts of errors pile up only where statements open while an error is in view.
     program_->Budget.SpendBytes(BufferOf(error_.text).bytes);
     tries_.emplace_back(opening, calls_.size(), Stack().Count(), error_);
 }
 
 TryFrame& Interpreter::InnermostTry() {
-    if (tries_.empty() || tries_.back().CallDepth() != calls_.size()) {
+    if (tries_.empty() || tries_.back().CallDepth() != calls_.size())
         RaiseError(ErrorCode::OutOfRange);
-    }
     return tries_.back();
 }
 
@@ -368,15 +336,13 @@ bool Interpreter::EnterNextTryPart() {
 
 void Interpreter::EndTryPart() {
     const TryFrame& frame = InnermostTry();
-    if (EnterNextTryPart()) {
+    if (EnterNextTryPart())
         return;
-    }
     ScriptError pending = frame.PendingError();
     next_ = frame.Continuation();
     tries_.pop_back();
-    if (pending) {
+    if (pending)
         throw Reraise{std::move(pending)};
-    }
 }
 
 ScriptError Interpreter::LocateCurrentException() const {
@@ -391,9 +357,8 @@ ScriptError Interpreter::LocateCurrentException() const {
 bool Interpreter::Unwind(ScriptError error) {
     for (; tries_.size() > floor_.tries; tries_.pop_back()) {
         tries_.back().Fail(error);
-        if (EnterNextTryPart()) {
+        if (EnterNextTryPart())
             return true;
-        }
     }
     error_ = std::move(error);
     return false;

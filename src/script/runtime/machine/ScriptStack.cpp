@@ -18,17 +18,15 @@ TScriptStack::TScriptStack(ValueBudget& budget) : block_(std::make_shared<Block>
 
 void TScriptStack::Clear() {
     PopTo(0);
-    if (capacity_ > kPageItems) {
+    if (capacity_ > kPageItems)
         SetCapacity(kPageItems);
-    }
 }
 
 bool TScriptStack::TakeSpare(Value& item, const TScriptTypeRec& type) {
     const auto spare =
         std::ranges::find_if(spares_, [&](const Value& value) { return &value.Type() == &type; });
-    if (spare == spares_.end()) {
+    if (spare == spares_.end())
         return false;
-    }
     item = std::move(*spare);
     spares_.erase(spare);
     return true;
@@ -37,9 +35,8 @@ bool TScriptStack::TakeSpare(Value& item, const TScriptTypeRec& type) {
 void TScriptStack::Release(Value& item) {
     const std::uint32_t weight = item.Type().Weight;
     if (weight > 0 && weight <= kMaxSpareWeight) {
-        if (spares_.size() == kMaxSpares) {
+        if (spares_.size() == kMaxSpares)
             spares_.erase(spares_.begin());
-        }
         item.MakeEmpty();
         spares_.emplace_back();
         std::swap(spares_.back(), item);

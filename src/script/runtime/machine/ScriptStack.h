@@ -25,13 +25,11 @@ public:
     Block& Items() { return *block_; }
 
     Value& Push(const TScriptTypeRec& type) {
-        if (count_ == capacity_) [[unlikely]] {
+        if (count_ == capacity_) [[unlikely]]
             Grow();
-        }
         Value& item = items_[count_];
-        if (type.Weight == 0 || !TakeSpare(item, type)) {
+        if (type.Weight == 0 || !TakeSpare(item, type))
             item.Reset(type);
-        }
         ++count_;
         return item;
     }
@@ -40,15 +38,13 @@ public:
 
     void Pop() {
         Value& item = items_[--count_];
-        if (!item.IsInteger()) {
+        if (!item.IsInteger())
             Release(item);
-        }
     }
 
     void PopTo(std::size_t count) {
-        while (count_ > count) {
+        while (count_ > count)
             Pop();
-        }
     }
 
     // After integers alone have been pushed or popped, directly in Items().

@@ -54,12 +54,10 @@ public:
 
     // Ends the running part and gives the next one that is due, each at most once; null after all.
     const Instruction* NextPart() {
-        if (std::exchange(inExcept_, false)) {
+        if (std::exchange(inExcept_, false))
             error_ = {};
-        }
-        if (finally_) {
+        if (finally_)
             return std::exchange(finally_, nullptr);
-        }
         if (const Instruction* except = std::exchange(except_, nullptr); except && error_) {
             inExcept_ = true;
             return except;

@@ -48,20 +48,17 @@ Heading ReadHeading(const Program& program, const QByteArray& exportDeclaration)
 
 std::byte* AddressIn(void* argument) {
     auto* address = *static_cast<std::byte**>(argument);
-    if (!address) {
+    if (!address)
         RaiseError(ErrorCode::NullPointerException);
-    }
     return address;
 }
 
 // For two values of one type. In doubt it says no.
 bool AreSame(const Value& a, const Value& b) {
-    if (a.Holds<Variant>() || a.Base() == BaseType::Pointer || a.PartCount() != b.PartCount()) {
+    if (a.Holds<Variant>() || a.Base() == BaseType::Pointer || a.PartCount() != b.PartCount())
         return false;
-    }
-    if (!a.Holds<BlockPtr>()) {
+    if (!a.Holds<BlockPtr>())
         return CompareValues(a, b, Comparison::Equal);
-    }
     return !a.Parts() || std::ranges::equal(*a.Parts(), *b.Parts(), AreSame);
 }
 
@@ -69,15 +66,13 @@ bool AreSame(const Value& a, const Value& b) {
 void WriteIfChanged(NativeMemory& memory, std::byte* at, const Value& value) {
     Value before(value.Type());
     memory.Read(at, before);
-    if (!AreSame(before, value)) {
+    if (!AreSame(before, value))
         memory.Write(at, value);
-    }
 }
 
 [[noreturn]] void RaiseInCaller(const ScriptError& error) {
-    if (error.object) {
+    if (error.object)
         std::rethrow_exception(error.object);
-    }
     throw EScriptException(error.Message(), error.proc, error.position);
 }
 
@@ -87,9 +82,8 @@ class Callbacks::Closure {
 public:
     Closure(Callbacks& owner, std::uint32_t number, Heading heading)
         : owner_(owner), number_(number), heading_(std::move(heading)) {
-        if (heading_.HasHiddenResult()) {
+        if (heading_.HasHiddenResult())
             types_.push_back(&ffi_type_pointer);
-        }
         for (const Parameter& parameter : heading_.parameters) {
             types_.push_back(parameter.IsByAddress() ? &ffi_type_pointer
                                                      : DirectParameterType(*parameter.type));
@@ -109,16 +103,14 @@ public:
         void** declared = arguments + (heading_.HasHiddenResult() ? 1 : 0);
         std::vector<Value> items = ReadItems(memory, declared);
         if (!machine.RunProc(items, number_)) {
-            if (machine.Status() == ScriptStatus::Loaded) {
+            if (machine.Status() == ScriptStatus::Loaded)
                 return;  // stopped
-            }
             RaiseInCaller(machine.Error());
         }
         const std::size_t count = heading_.parameters.size();
         for (std::size_t i = 0; i < count; ++i) {
-            if (heading_.parameters[i].isVar) {
+            if (heading_.parameters[i].isVar)
                 WriteIfChanged(memory, AddressIn(declared[i]), items[count - 1 - i]);
-            }
         }
         if (heading_.HasHiddenResult()) {
             memory.Write(AddressIn(arguments[0]), items.back());
@@ -131,9 +123,8 @@ public:
 
 private:
     static void Entry(ffi_cif* shape, void* result, void** arguments, void* self) {
-        if (shape->rtype != &ffi_type_void) {
+        if (shape->rtype != &ffi_type_void)
             std::memset(result, 0, std::max(shape->rtype->size, sizeof(ffi_arg)));
-        }
         const auto& closure = *static_cast<const Closure*>(self);
         closure.owner_.Enter(closure, result, arguments);
     }
@@ -147,9 +138,8 @@ private:
                                                 : static_cast<std::byte*>(declared[i]),
                         items.emplace_back(*parameter.type));
         }
-        if (heading_.result) {
+        if (heading_.result)
             items.emplace_back(*heading_.result);
-        }
         return items;
     }
 
@@ -168,9 +158,8 @@ Callbacks::~Callbacks() = default;
 
 NativeAddress Callbacks::AddressOf(const ProcPointer& procedure) {
     const std::uint32_t number = procedure.number;
-    if (number == 0 || number == kNone) {
+    if (number == 0 || number == kNone)
         return procedure.code;
-    }
     auto known = closures_.find(number);
     if (known == closures_.end()) {
         const Program& program = machine_.LoadedProgram();
@@ -184,9 +173,8 @@ NativeAddress Callbacks::AddressOf(const ProcPointer& procedure) {
 
 ProcPointer Callbacks::ProcedureAt(NativeAddress address) const {
     for (const auto& [number, closure] : closures_) {
-        if (closure->Address() == address) {
+        if (closure->Address() == address)
             return {.number = number};
-        }
     }
     return {.code = address};
 }
@@ -196,15 +184,13 @@ void Callbacks::Serve(NativeMemory& memory, const std::function<void()>& nativeC
     const auto restore =
         qScopeGuard([this, outer = std::exchange(active_, &call)] { active_ = outer; });
     nativeCall();
-    if (call.failure) {
+    if (call.failure)
         std::rethrow_exception(call.failure);
-    }
 }
 
 void Callbacks::Enter(const Closure& closure, void* result, void** arguments) noexcept {
-    if (std::this_thread::get_id() != thread_ || !active_ || active_->failure) {
+    if (std::this_thread::get_id() != thread_ || !active_ || active_->failure)
         return;
-    }
     const int callersError = errno;
     ActiveCall* call = std::exchange(active_, nullptr);
     try {

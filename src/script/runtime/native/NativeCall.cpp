@@ -36,9 +36,8 @@ public:
     void AddVar(std::size_t item) {
         const Value& value = call_[item];
         RequireCallable(value.Base() != BaseType::PChar && value.Base() != BaseType::ProcPtr);
-        if (value.Type().IsOpenArray()) {
+        if (value.Type().IsOpenArray())
             return AddOpenArray(item, true);
-        }
         AddAddress(StoreForReadBack(item));
     }
 
@@ -70,9 +69,8 @@ public:
     void ReadBack() {
         for (const Image& image : images_) {
             Value& value = call_[image.item];
-            if (&value.Type() != image.type) {
+            if (&value.Type() != image.type)
                 continue;
-            }
             if (!image.type->IsOpenArray()) {
                 memory_.Read(image.bytes, value);
             } else if (value.PartCount() == image.elementCount) {
@@ -105,9 +103,8 @@ private:
         const Value& array = call_[item];
         RequireCallable(array.Type().ElementType != nullptr);
         const std::byte* elements = memory_.StoreParts(array);
-        if (readBack) {
+        if (readBack)
             images_.push_back({item, &array.Type(), elements, array.PartCount()});
-        }
         Value high;
         high.As<std::int64_t>() = static_cast<std::int64_t>(array.PartCount()) - 1;
         AddAddress(elements);
@@ -145,20 +142,16 @@ int CallNative(HostCall& call, const NativeRoutine& routine, const QByteArray& s
     if (hasResult && !isSafeCall) {
         RequireCallable(CanReturn(call[0].Base(), routine.convention));
         directResult = DirectResultType(call[0].Type());
-        if (!directResult) {
+        if (!directResult)
             arguments.AddVar(0);
-        }
     }
-    if (routine.self) {
+    if (routine.self)
         arguments.AddAddress(routine.self);
-    }
     std::size_t item = std::size_t{hasResult} + routine.selfIsOnStack;
-    for (const char byReference : signature.sliced(1)) {
+    for (const char byReference : signature.sliced(1))
         byReference ? arguments.AddVar(item++) : arguments.AddValue(item++);
-    }
-    if (hasResult && isSafeCall) {
+    if (hasResult && isSafeCall)
         arguments.AddVar(0);
-    }
 
     alignas(long double) std::array<std::byte, sizeof(long double)> returned{};
     ffi_type* otherResult = isSafeCall ? &ffi_type_sint32 : &ffi_type_void;

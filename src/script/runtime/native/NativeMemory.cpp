@@ -80,9 +80,8 @@ std::size_t ImageSize(const Value& value);
 
 std::size_t SizeOfParts(const Value& whole) {
     std::size_t size = 0;
-    for (std::size_t i = 0; i < whole.PartCount(); ++i) {
+    for (std::size_t i = 0; i < whole.PartCount(); ++i)
         size += ImageSize((*whole.Parts())[i]);
-    }
     return size;
 }
 
@@ -113,9 +112,8 @@ void WriteSet(std::byte* at, const Value& set) {
 
 void ReadSet(const std::byte* at, Value& set) {
     auto& bits = set.As<SetBits>().reset();
-    for (std::size_t i = 0; i < set.Type().ByteSize(); ++i) {
+    for (std::size_t i = 0; i < set.Type().ByteSize(); ++i)
         bits |= SetBits(std::to_integer<unsigned>(at[i])) << i * CHAR_BIT;
-    }
 }
 
 }  // namespace
@@ -124,9 +122,8 @@ void ReadSet(const std::byte* at, Value& set) {
 std::byte* NativeMemory::Allocate(std::size_t size) {
     constexpr std::size_t kBookkeeping = 64;  // about what a block costs beside its bytes
     allocated_ += size + kBookkeeping;
-    if (allocated_ > kMaxConversionBytes) {
+    if (allocated_ > kMaxConversionBytes)
         RaiseError(ErrorCode::OutOfMemory);
-    }
     return blocks_.emplace_back(std::make_unique<std::byte[]>(size + sizeof(long double))).get();
 }
 
@@ -200,25 +197,22 @@ const std::byte* NativeMemory::Read(const std::byte* at, Value& value) {
 }
 
 std::byte* NativeMemory::WriteParts(std::byte* at, const Value& whole) {
-    for (std::size_t i = 0; i < whole.PartCount(); ++i) {
+    for (std::size_t i = 0; i < whole.PartCount(); ++i)
         at = Write(at, (*whole.Parts())[i]);
-    }
     return at;
 }
 
 const std::byte* NativeMemory::ReadParts(const std::byte* at, Value& whole) {
-    for (std::size_t i = 0; i < whole.PartCount(); ++i) {
+    for (std::size_t i = 0; i < whole.PartCount(); ++i)
         at = Read(at, (*whole.Parts())[i]);
-    }
     return at;
 }
 
 // An image of ours stands for the array's own elements, so those who share them see the changes.
 void NativeMemory::ReadArray(const std::byte* elements, Value& array) {
     const std::size_t count = elements ? Get<std::uint32_t>(elements - sizeof(std::uint32_t)) : 0;
-    if (count != array.PartCount() || !lengths_.contains(elements)) {
+    if (count != array.PartCount() || !lengths_.contains(elements))
         SetArrayLength(array, static_cast<std::int64_t>(count));
-    }
     ReadParts(elements, array);
 }
 
@@ -286,9 +280,8 @@ Variant NativeMemory::ReadVariant(const std::byte* at) const {
 void NativeMemory::WriteConstEntry(std::byte* at, const Value* element) {
     std::memset(at, 0, kTaggedSize);
     const auto kind = element ? ConstKindOf(element->Base()) : ConstKind::Nil;
-    if (!kind) {
+    if (!kind)
         return;
-    }
     Put(at + kSecondWord, *kind);
     switch (*kind) {
     case ConstKind::Nil: break;
@@ -307,9 +300,8 @@ void NativeMemory::WriteConstEntry(std::byte* at, const Value* element) {
 // Only into an element that is still of the entry's kind.
 void NativeMemory::ReadConstEntry(const std::byte* at, Value* element) {
     const auto kind = Get<ConstKind>(at + kSecondWord);
-    if (!element || ConstKindOf(element->Base()) != kind) {
+    if (!element || ConstKindOf(element->Base()) != kind)
         return;
-    }
     switch (kind) {
     case ConstKind::Int64: Read(AddressAt(at), *element); break;
     case ConstKind::Extended:

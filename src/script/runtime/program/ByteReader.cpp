@@ -11,17 +11,15 @@
 namespace quillix::script {
 
 QByteArrayView ByteReader::Bytes(qsizetype count) {
-    if (count > bytes_.size() - position_) {
+    if (count > bytes_.size() - position_)
         RaiseError(onShortRead_);
-    }
     position_ += count;
     return bytes_.sliced(position_ - count, count);
 }
 
 Value ByteReader::Constant(const TScriptTypeRec& type) {
-    if (type.BaseType == BaseType::Record || type.ElementType) {
+    if (type.BaseType == BaseType::Record || type.ElementType)
         RaiseError(ErrorCode::InvalidType);  // before a large one is made in vain
-    }
     Value value(type);
     switch (type.BaseType) {
     case BaseType::Single: value.As<long double>() = std::bit_cast<float>(U32()); break;
@@ -34,9 +32,8 @@ Value ByteReader::Constant(const TScriptTypeRec& type) {
     case BaseType::ProcPtr: value.As<ProcPointer>().number = U32(); break;
     case BaseType::Set: value.As<SetBits>() = Set(type); break;
     default:
-        if (!value.IsInteger() && !value.Holds<char16_t>()) {
+        if (!value.IsInteger() && !value.Holds<char16_t>())
             RaiseError(ErrorCode::InvalidType);
-        }
         SetInt64(value, static_cast<std::int64_t>(Unsigned(type.Size)));
     }
     return value;
@@ -45,9 +42,8 @@ Value ByteReader::Constant(const TScriptTypeRec& type) {
 std::uint64_t ByteReader::Unsigned(qsizetype size) {
     const QByteArrayView bytes = Bytes(size);
     std::uint64_t number = 0;
-    for (auto byte = bytes.rbegin(); byte != bytes.rend(); ++byte) {
+    for (auto byte = bytes.rbegin(); byte != bytes.rend(); ++byte)
         number = number << CHAR_BIT | static_cast<std::uint8_t>(*byte);
-    }
     return number;
 }
 
@@ -65,17 +61,15 @@ QString ByteReader::WideText() {
     const qsizetype length = U32();
     const QByteArrayView units = Bytes(2 * length);
     QString text(length, Qt::Uninitialized);
-    if (length > 0) {
+    if (length > 0)
         qFromLittleEndian<quint16>(units.data(), length, text.data());
-    }
     return text;
 }
 
 SetBits ByteReader::Set(const TScriptTypeRec& type) {
     SetBits bits;
-    for (std::size_t i = 0; i < type.ByteSize(); ++i) {
+    for (std::size_t i = 0; i < type.ByteSize(); ++i)
         bits |= SetBits(U8()) << i * CHAR_BIT;
-    }
     return bits;
 }
 

@@ -28,9 +28,8 @@ public:
             Reject(fault.Error().code);
         }
         code_.push_back({.fault = ErrorCode::OutOfRange, .position = codeSize_});
-        for (const Jump& jump : jumps_) {
+        for (const Jump& jump : jumps_)
             code_[jump.from].targets[jump.target] = InstructionAt(jump.position);
-        }
         return std::move(code_);
     }
 
@@ -135,9 +134,8 @@ private:
         for (std::size_t part = 0; part < distances.size(); ++part) {
             if (distances[part] != kNone) {
                 AddJump(distances[part], part);
-                if (jumps_.back().position >= codeSize_) {
+                if (jumps_.back().position >= codeSize_)
                     Reject(ErrorCode::OutOfRange);
-                }
             } else if (part == distances.size() - 1) {
                 jumps_.push_back({code_.size() - 1, part, codeSize_});  // every try has an end
             }
@@ -148,9 +146,8 @@ private:
     // The frame knows which part is running, so the four ordinary ends are one action.
     Action ReadEndOfTryPart() {
         const auto part = static_cast<TryPart>(reader_.U8());
-        if (part == TryPart::Leave) {
+        if (part == TryPart::Leave)
             return Action::LeaveExceptionHandler;
-        }
         return part < TryPart::Leave ? Action::PopExceptionHandler : Action::Nop;
     }
 
@@ -179,16 +176,14 @@ private:
 
     Operand ReadDest() {
         const Operand operand = ReadOperand();
-        if (operand.kind == OperandKind::OperandConst) {
+        if (operand.kind == OperandKind::OperandConst)
             Reject(ErrorCode::InvalidOpcodeParameter);
-        }
         return operand;
     }
 
     Address AddressOf(std::uint32_t number) {
-        if (number >= kFirstStackAddress) {
+        if (number >= kFirstStackAddress)
             return {.slot = static_cast<std::int32_t>(number - kFrameAddress)};
-        }
         Block& globals = *program_.GlobalVariables;
         if (number >= globals.Size()) {
             Reject(ErrorCode::OutOfGlobalVarsRange);
@@ -210,9 +205,8 @@ private:
     bool IsRejected() const { return code_.back().fault != ErrorCode::NoError; }
 
     void Reject(ErrorCode code) {
-        if (!IsRejected()) {
+        if (!IsRejected())
             code_.back().fault = code;
-        }
     }
 
     ByteReader reader_;

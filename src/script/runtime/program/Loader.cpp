@@ -39,43 +39,35 @@ public:
 
     void Load() {
         const Header header = ReadHeader();
-        for (std::uint32_t i = 0; i < header.typeCount; ++i) {
+        for (std::uint32_t i = 0; i < header.typeCount; ++i)
             ReadType(header.build >= kFirstBuildWithTypeAttributes);
-        }
-        for (std::uint32_t i = 0; i < header.procCount; ++i) {
+        for (std::uint32_t i = 0; i < header.procCount; ++i)
             ReadProc();
-        }
-        for (std::uint32_t i = 0; i < header.variableCount; ++i) {
+        for (std::uint32_t i = 0; i < header.variableCount; ++i)
             ReadVariable();
-        }
-        if (header.mainProc != kNone && header.mainProc >= header.procCount) {
+        if (header.mainProc != kNone && header.mainProc >= header.procCount)
             RaiseError(ErrorCode::NoMainProc);
-        }
         program_.MainProcIndex = header.mainProc;
-        for (const auto& [number, code] : bodies_) {
+        for (const auto& [number, code] : bodies_)
             program_.ProcList[number].Code = DecodeProcedure(code, program_);
-        }
     }
 
 private:
     Header ReadHeader() {
-        if (container_.size() < kHeaderSize || reader_.U32() != kMagic) {
+        if (container_.size() < kHeaderSize || reader_.U32() != kMagic)
             RaiseError(ErrorCode::InvalidHeader);
-        }
         const Header header{reader_.U32(), reader_.U32(), reader_.U32(), reader_.U32(),
                             reader_.U32()};
         reader_.U32();  // reserved
-        if (header.build < kOldestBuildNumber || header.build > kBuildNumber) {
+        if (header.build < kOldestBuildNumber || header.build > kBuildNumber)
             RaiseError(ErrorCode::InvalidHeader);
-        }
         return header;
     }
 
     std::uint32_t ReadAtMost(std::uint32_t limit, ErrorCode whenAbove) {
         const std::uint32_t number = reader_.U32();
-        if (number > limit) {
+        if (number > limit)
             RaiseError(whenAbove);
-        }
         return number;
     }
 
@@ -86,19 +78,16 @@ private:
     void ReadType(bool hasAttributes) {
         const std::uint8_t code = reader_.U8();
         const auto base = static_cast<BaseType>(code & ~kExportedType);
-        if (!IsKnownBaseType(base)) {
+        if (!IsKnownBaseType(base))
             RaiseError(ErrorCode::InvalidType);
-        }
         TScriptTypeRec type(base);
         type.Budget = &program_.Budget;
         ReadTypeDetails(type);
-        if (code & kExportedType) {
+        if (code & kExportedType)
             type.ExportedName = ReadText(kMaxNameLength, ErrorCode::InvalidType);
-        }
         type.ComputeSize();
-        if (type.Depth > kMaxTypeDepth) {
+        if (type.Depth > kMaxTypeDepth)
             RaiseError(ErrorCode::InvalidType);
-        }
         program_.TypeAttributes.push_back(hasAttributes ? ReadAttributes()
                                                         : TScriptRuntimeAttributes());
         program_.TypeList.push_back(std::move(type));
@@ -130,12 +119,10 @@ private:
 
     void ReadFields(TScriptTypeRec& record) {
         const std::uint32_t count = reader_.U32();
-        if (count == 0) {
+        if (count == 0)
             RaiseError(ErrorCode::UnexpectedEof);
-        }
-        for (std::uint32_t i = 0; i < count; ++i) {
+        for (std::uint32_t i = 0; i < count; ++i)
             record.FieldTypeList.push_back(&program_.Type(reader_.U32(), ErrorCode::OutOfRange));
-        }
     }
 
     void ReadProc() {
@@ -143,18 +130,16 @@ private:
         const bool isDeclared = flags & kProcDeclared;
         TScriptProcRec proc =
             flags & kProcExternal ? ReadExternalProc(isDeclared) : ReadInternalProc(isDeclared);
-        if (flags & kProcAttributes) {
+        if (flags & kProcAttributes)
             proc.Attributes = ReadAttributes();
-        }
         program_.ProcList.push_back(std::move(proc));
     }
 
     TScriptProcRec ReadExternalProc(bool isDeclared) {
         TScriptProcRec proc;
         proc.ImportName = reader_.Bytes(reader_.U8()).toByteArray();
-        if (isDeclared) {
+        if (isDeclared)
             proc.Declaration = reader_.Text();
-        }
         proc.Handler = hooks_.bind(proc);
         if (!proc.Handler) {
             RaiseError(ErrorCode::CannotImport,
@@ -167,9 +152,8 @@ private:
         const qsizetype offset = reader_.U32();
         const qsizetype length = reader_.U32();
         // Bodies that overlap could claim the same bytes any number of times.
-        if (length == 0 || offset + length > container_.size() || length > unclaimedBytes_) {
+        if (length == 0 || offset + length > container_.size() || length > unclaimedBytes_)
             RaiseError(ErrorCode::UnexpectedEof);
-        }
         unclaimedBytes_ -= length;
         bodies_.emplace_back(program_.ProcList.size(), container_.sliced(offset, length));
 
@@ -187,17 +171,15 @@ private:
         Block& globals = *program_.GlobalVariables;
         const auto number = static_cast<int>(globals.Size());
         globals.Append(Value(program_.Type(typeNumber, ErrorCode::InvalidType)));
-        if (flags & kVariableExported) {
+        if (flags & kVariableExported)
             program_.ExportedVariables.insert(reader_.Text(), number);
-        }
     }
 
     TScriptRuntimeAttributes ReadAttributes() {
         reader_.SetErrorOnShortRead(ErrorCode::OutOfRange);
         TScriptRuntimeAttributes attributes;
-        for (std::uint32_t left = reader_.U32(); left > 0; --left) {
+        for (std::uint32_t left = reader_.U32(); left > 0; --left)
             attributes.push_back(ReadAttribute());
-        }
         reader_.SetErrorOnShortRead(ErrorCode::UnexpectedEof);
         return attributes;
     }
@@ -208,9 +190,8 @@ private:
             const TScriptTypeRec& type = program_.Type(reader_.U32(), ErrorCode::OutOfRange);
             attribute.Values.push_back(reader_.Constant(type));
         }
-        if (!hooks_.acceptAttribute(attribute)) {
+        if (!hooks_.acceptAttribute(attribute))
             RaiseError(ErrorCode::CannotImport, attribute.AttributeName);
-        }
         return attribute;
     }
 

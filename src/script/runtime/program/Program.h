@@ -46,9 +46,8 @@ struct Program {
 
     // Raises `whenMissing` for a number that no type has.
     const TScriptTypeRec& Type(std::uint32_t number, ErrorCode whenMissing) const {
-        if (number >= TypeList.size()) {
+        if (number >= TypeList.size())
             RaiseError(whenMissing);
-        }
         return TypeList[number];
     }
 

@@ -13,12 +13,10 @@ namespace quillix::script {
 namespace {
 
 std::uint32_t CharacterCode(const Variant& text) {
-    if (const auto* narrow = std::get_if<QByteArray>(&text.data); narrow && narrow->size() == 1) {
+    if (const auto* narrow = std::get_if<QByteArray>(&text.data); narrow && narrow->size() == 1)
         return static_cast<unsigned char>(narrow->front());
-    }
-    if (const auto* wide = std::get_if<QString>(&text.data); wide && wide->size() == 1) {
+    if (const auto* wide = std::get_if<QString>(&text.data); wide && wide->size() == 1)
         return wide->front().unicode();
-    }
     RaiseTypeMismatch();
 }
 
@@ -67,9 +65,8 @@ Variant MakeVariant(const Value& value, std::size_t& made) {
             // Such a target could lead back to this array.
             RequireFit(&target == &element || !target.Type().HoldsPointers);
             elements.push_back(MakeVariant(target, made));
-            if (made > kMaxConversionBytes) {
+            if (made > kMaxConversionBytes)
                 RaiseError(ErrorCode::OutOfMemory);
-            }
         }
         variant = Variant::FromArray(std::move(elements));
     } else {
@@ -105,9 +102,8 @@ void AssignArray(Value& dest, const Value& source) {
     }
     Value copy(dest.Type());
     SetArrayLength(copy, source.Type().ElementCount);
-    for (std::size_t i = 0; i < copy.PartCount(); ++i) {
+    for (std::size_t i = 0; i < copy.PartCount(); ++i)
         (*copy.Parts())[i].CopyFrom((*source.Parts())[i]);
-    }
     dest = std::move(copy);
 }
 
@@ -122,31 +118,26 @@ void AssignProcPointer(Value& dest, const Value& source) {
 }
 
 InterfacePtr InterfaceFrom(const Value& source, const TScriptTypeRec& wanted) {
-    if (source.Base() == BaseType::Variant && IsDispatchType(wanted)) {
+    if (source.Base() == BaseType::Variant && IsDispatchType(wanted))
         return source.As<Variant>().ToDispatch();
-    }
     RequireFit(source.Holds<InterfacePtr>());
     const auto& object = source.As<InterfacePtr>();
-    if (source.Base() == BaseType::Interface) {
+    if (source.Base() == BaseType::Interface)
         return object;
-    }
     InterfacePtr offered = object ? object->QueryInterface(wanted.InterfaceId) : nullptr;
-    if (!offered) {
+    if (!offered)
         RaiseError(ErrorCode::InterfaceNotSupported);
-    }
     return offered;
 }
 
 }  // namespace
 
 const Value& Followed(const Value& value) {
-    if (value.Base() != BaseType::Pointer) {
+    if (value.Base() != BaseType::Pointer)
         return value;
-    }
     const Value* target = value.Target();
-    if (!target) {
+    if (!target)
         RaiseTypeMismatch();
-    }
     return *target;
 }
 
@@ -156,9 +147,8 @@ Value& Followed(Value& value) {
 
 std::uint32_t GetUInt(const Value& value) {
     const Value& v = Followed(value);
-    if (v.Holds<Variant>() && v.As<Variant>().IsText()) {
+    if (v.Holds<Variant>() && v.As<Variant>().IsText())
         return CharacterCode(v.As<Variant>());
-    }
     return static_cast<std::uint32_t>(GetInt64(v));
 }
 
@@ -168,32 +158,25 @@ std::int32_t GetInt(const Value& value) {
 
 std::int64_t GetInt64(const Value& value) {
     const Value& v = Followed(value);
-    if (v.IsInteger()) {
+    if (v.IsInteger())
         return v.As<std::int64_t>();
-    }
-    if (v.Holds<char16_t>()) {
+    if (v.Holds<char16_t>())
         return v.As<char16_t>();
-    }
-    if (v.Holds<Variant>()) {
+    if (v.Holds<Variant>())
         return v.As<Variant>().ToInt64();
-    }
     RaiseTypeMismatch();
 }
 
 long double GetReal(const Value& value) {
     const Value& v = Followed(value);
-    if (v.Holds<long double>()) {
+    if (v.Holds<long double>())
         return v.As<long double>();
-    }
-    if (v.IsInteger()) {
+    if (v.IsInteger())
         return static_cast<long double>(v.As<std::int64_t>());
-    }
-    if (v.Holds<Currency>()) {
+    if (v.Holds<Currency>())
         return static_cast<long double>(v.As<Currency>().scaled) / kCurrencyScale;
-    }
-    if (v.Holds<Variant>()) {
+    if (v.Holds<Variant>())
         return v.As<Variant>().ToReal();
-    }
     RaiseTypeMismatch();
 }
 

@@ -16,12 +16,10 @@ namespace quillix::script {
 // Divide or Modulo. The smallest number over -1 would trap in the processor.
 template <typename Signed>
 std::int64_t DivideSigned(Signed left, Signed right, Calculation operation) {
-    if (right == 0) {
+    if (right == 0)
         RaiseError(ErrorCode::DivideByZero);
-    }
-    if (operation == Calculation::Modulo) {
+    if (operation == Calculation::Modulo)
         return right == -1 ? 0 : left % right;
-    }
     return right == -1 ? static_cast<std::int64_t>(-static_cast<std::uint64_t>(left))
                        : left / right;
 }
@@ -79,16 +77,14 @@ std::int64_t RoundToInt64(long double value);
 template <typename Real>
 Real NarrowReal(long double value) {
     const auto narrow = static_cast<Real>(value);
-    if (std::isinf(narrow) && !std::isinf(value)) {
+    if (std::isinf(narrow) && !std::isinf(value))
         RaiseError(ErrorCode::MathError);
-    }
     return narrow;
 }
 
 inline void RequireTextLength(qsizetype length) {
-    if (length > kMaxTextLength) {
+    if (length > kMaxTextLength)
         RaiseError(ErrorCode::OutOfMemory);
-    }
 }
 
 }  // namespace quillix::script

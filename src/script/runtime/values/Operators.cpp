@@ -30,40 +30,33 @@ std::partial_ordering OrderOfAnsiTexts(const Value& left, const Value& right) {
 // the same number in both.
 long double RealBeside(const Value& number, const Value& other) {
     const long double real = GetReal(number);
-    if (!number.Holds<Currency>()) {
+    if (!number.Holds<Currency>())
         return real;
-    }
-    if (other.Base() == BaseType::Single) {
+    if (other.Base() == BaseType::Single)
         return static_cast<float>(real);
-    }
     const bool besideDouble = other.Base() == BaseType::Double || other.Holds<Variant>();
     return besideDouble ? static_cast<double>(real) : real;
 }
 
 std::partial_ordering OrderOfNumbers(const Value& left, const Value& right) {
-    if (left.Base() == BaseType::Byte && right.Holds<QByteArray>()) {
+    if (left.Base() == BaseType::Byte && right.Holds<QByteArray>())
         return OrderOfAnsiTexts(left, right);
-    }
-    if (left.IsInteger() && right.Holds<char16_t>()) {
+    if (left.IsInteger() && right.Holds<char16_t>())
         return GetInt64(left) <=> GetInt64(right);
-    }
-    if (left.Holds<Currency>() || right.Holds<Currency>()) {
+    if (left.Holds<Currency>() || right.Holds<Currency>())
         return RealBeside(left, right) <=> RealBeside(right, left);
-    }
     if (right.Holds<Variant>()) {
         // As in an assignment, an unsigned integer takes a text for a character.
-        if (left.IsInteger() && !left.Type().SignBit && right.As<Variant>().IsText()) {
+        if (left.IsInteger() && !left.Type().SignBit && right.As<Variant>().IsText())
             return GetUInt(left) <=> GetUInt(right);
-        }
         return CompareVariants(ValueToVariant(left), right.As<Variant>());
     }
     return GetReal(left) <=> GetReal(right);
 }
 
 std::partial_ordering OrderOf(const Value& left, const Value& right) {
-    if (left.Holds<char16_t>() && left.Base() == right.Base()) {
+    if (left.Holds<char16_t>() && left.Base() == right.Base())
         return left.As<char16_t>() <=> right.As<char16_t>();  // without making two texts
-    }
     switch (left.Base()) {
     case BaseType::String:
     case BaseType::PChar:
@@ -97,9 +90,8 @@ bool CompareIdentities(const Value& left, const Value& right, Comparison relatio
 bool IsMember(const Value& element, const Value& set) {
     RequireFit(set.Holds<SetBits>());
     const std::uint32_t bit = GetUInt(element);
-    if (bit >= set.Type().BitCount) {
+    if (bit >= set.Type().BitCount)
         RaiseError(ErrorCode::OutOfRecordRange);
-    }
     return set.As<SetBits>()[bit];
 }
 
@@ -152,9 +144,8 @@ void CalculateSets(Value& left, const Value& right, Calculation operation) {
 }  // namespace
 
 bool CompareValues(const Value& left, const Value& right, Comparison relation) {
-    if (relation == Comparison::In) {
+    if (relation == Comparison::In)
         return IsMember(left, right);
-    }
     if (relation == Comparison::Is) {
         // The host describes no classes, so no object is known to be of one.
         RequireFit(left.Base() == BaseType::Class && right.Base() == BaseType::LongWord);

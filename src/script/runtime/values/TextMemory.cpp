@@ -3,12 +3,10 @@
 namespace quillix::script {
 
 Buffer BufferOf(const Variant& variant) {
-    if (const auto* narrow = std::get_if<QByteArray>(&variant.data)) {
+    if (const auto* narrow = std::get_if<QByteArray>(&variant.data))
         return BufferOf(*narrow);
-    }
-    if (const auto* wide = std::get_if<QString>(&variant.data)) {
+    if (const auto* wide = std::get_if<QString>(&variant.data))
         return BufferOf(*wide);
-    }
     if (const auto* array = std::get_if<Variant::Array>(&variant.data)) {
         const auto& row = array->elements;
         return {row.get(), row->capacity() * sizeof(Variant), row.use_count() > 1};
@@ -26,18 +24,16 @@ void BufferCensus::Add(const Value& value) {
     } else if (value.Holds<BlockPtr>()) {
         const auto& parts = value.As<BlockPtr>();
         if (parts && (parts.use_count() == 1 || seen_.insert(parts.get()).second)) {
-            for (const Value& part : *parts) {
+            for (const Value& part : *parts)
                 Add(part);
-            }
         }
     }
 }
 
 void BufferCensus::Add(const Variant& variant) {
     if (Add(BufferOf(variant)) && variant.Holds<Variant::Array>()) {
-        for (const Variant& element : *std::get<Variant::Array>(variant.data).elements) {
+        for (const Variant& element : *std::get<Variant::Array>(variant.data).elements)
             Add(element);
-        }
     }
 }
 

@@ -37,12 +37,10 @@ void TScriptTypeRec::ComputeSize() {
     };
     Size = ValueSize(BaseType) + ByteSize();
     Weight = 0;
-    for (const TScriptTypeRec* field : FieldTypeList) {
+    for (const TScriptTypeRec* field : FieldTypeList)
         include(*field, 1);
-    }
-    if (ElementType) {
+    if (ElementType)
         include(*ElementType, ElementCount);
-    }
 }
 
 const TScriptTypeRec& PlainIntegerType() {

@@ -12,22 +12,19 @@ namespace {
 BlockPtr MakeParts(const TScriptTypeRec& type) {
     type.Budget->Require(type.Weight);
     auto block = std::make_shared<Block>(*type.Budget);
-    if (type.BaseType == BaseType::StaticArray) {
+    if (type.BaseType == BaseType::StaticArray)
         block->Resize(type.ElementCount, *type.ElementType);
-    }
     block->Reserve(type.FieldTypeList.size());
-    for (const TScriptTypeRec* field : type.FieldTypeList) {
+    for (const TScriptTypeRec* field : type.FieldTypeList)
         block->Append(Value(*field));
-    }
     return block;
 }
 
 }  // namespace
 
 Value::Value(const TScriptTypeRec& type) : type_(&type) {
-    if (!type.IsInteger) {
+    if (!type.IsInteger)
         Rebuild(type);
-    }
 }
 
 Value::Value(Value&&) noexcept = default;
@@ -71,9 +68,8 @@ void Value::CopyFrom(const Value& source) {
     if (Base() == BaseType::Record || Base() == BaseType::StaticArray) {
         Block& mine = *Parts();
         Block& theirs = *source.Parts();
-        for (std::size_t i = 0; i < mine.Size(); ++i) {
+        for (std::size_t i = 0; i < mine.Size(); ++i)
             mine[i].CopyFrom(theirs[i]);
-        }
     } else if (Base() == BaseType::Pointer && source.Holds<BlockPtr>()) {
         PointToCopy(*source.Target(), source.As<BlockPtr>()->Budget());
     } else {
@@ -101,18 +97,16 @@ Reference Value::Referent() const {
 }
 
 Value* Value::Target() const {
-    if (Holds<BlockPtr>()) {
+    if (Holds<BlockPtr>())
         return As<BlockPtr>()->Data();
-    }
     const auto& target = As<Reference>();
     return target.owner.expired() ? nullptr : target.block->Find(target);
 }
 
 void Value::PointToCopy(const Value& source, ValueBudget& budget) {
     // Owned pointers inside owned targets could nest without end, or close a ring.
-    if (source.Type().HoldsPointers) {
+    if (source.Type().HoldsPointers)
         RaiseError(ErrorCode::TypeMismatch);
-    }
     auto box = std::make_shared<Block>(budget);
     box->Append(source.Clone());
     content_ = std::move(box);
@@ -126,42 +120,36 @@ void Block::Append(Value value) {
 
 void Block::MakeEmpty() {
     ++generation_;
-    for (Value& value : values_) {
+    for (Value& value : values_)
         value.MakeEmpty();
-    }
 }
 
 void Block::Resize(std::size_t size, const TScriptTypeRec& type) {
     if (size <= Size()) {
         budget_.GiveBack(Size() - size);
         values_.resize(size);
-        if (size < values_.capacity() / 4) {
+        if (size < values_.capacity() / 4)
             values_.shrink_to_fit();
-        }
         return;
     }
     const std::uint64_t added = std::min(size - Size(), kMaxLiveValues + 1);
     budget_.Require(added * (type.Weight + 1));
-    if (size > values_.capacity()) {
+    if (size > values_.capacity())
         values_.reserve(std::max(size, Size() + Size() / 2));
-    }
-    while (Size() < size) {
+    while (Size() < size)
         Append(Value(type));
-    }
 }
 
 std::size_t GetArrayLength(const Value& array) {
-    if (array.Base() != BaseType::Array) {
+    if (array.Base() != BaseType::Array)
         throw Exception("Invalid array");
-    }
     return array.PartCount();
 }
 
 void SetArrayLength(Value& array, std::int64_t length) {
     const std::size_t oldSize = GetArrayLength(array);
-    if (length < 0) {
+    if (length < 0)
         RaiseError(ErrorCode::OutOfRange);
-    }
     const auto size = static_cast<std::size_t>(length);
     const TScriptTypeRec& type = array.Type();
     auto& elements = array.As<BlockPtr>();
@@ -172,9 +160,8 @@ void SetArrayLength(Value& array, std::int64_t length) {
     } else {
         auto own = std::make_shared<Block>(*type.Budget);
         own->Resize(size, *type.ElementType);
-        for (std::size_t i = 0; i < std::min(size, oldSize); ++i) {
+        for (std::size_t i = 0; i < std::min(size, oldSize); ++i)
             (*own)[i].CopyFrom((*elements)[i]);
-        }
         elements = std::move(own);
     }
 }

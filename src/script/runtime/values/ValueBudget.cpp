@@ -13,9 +13,8 @@ constexpr std::size_t kCensusMargin = kMaxTextBytes / 32;
 }  // namespace
 
 void ValueBudget::Require(std::uint64_t count) const {
-    if (count > kMaxLiveValues - used_) {
+    if (count > kMaxLiveValues - used_)
         RaiseError(ErrorCode::OutOfMemory);
-    }
 }
 
 void ValueBudget::Take(std::size_t count) {
@@ -26,9 +25,8 @@ void ValueBudget::Take(std::size_t count) {
 void ValueBudget::SpendBytes(std::size_t bytes) {
     if (bytes_ + bytes > kMaxTextBytes + kCensusMargin) {
         bytes_ = countLiveBytes_();
-        if (bytes_ + bytes > kMaxTextBytes) {
+        if (bytes_ + bytes > kMaxTextBytes)
             RaiseError(ErrorCode::OutOfMemory);
-        }
     }
     bytes_ += bytes;
 }

@@ -49,13 +49,11 @@ struct Number {
 
 std::optional<Number> ParseNumber(const QString& text) {
     const QString trimmed = Trim(text);
-    if (const auto integer = TryStrToInt64(trimmed)) {
+    if (const auto integer = TryStrToInt64(trimmed))
         return Number{static_cast<long double>(*integer)};
-    }
     const QByteArray upper = FastUppercase(Narrow(trimmed));
-    if (upper == "TRUE" || upper == "FALSE") {
+    if (upper == "TRUE" || upper == "FALSE")
         return Number{upper == "TRUE" ? 1.0L : 0.0L};
-    }
     try {
         return Number{ScriptStrToFloat(upper), false};
     } catch (const Exception&) {
@@ -74,9 +72,8 @@ Number NumberOf(const Variant& value) {
     case VarType::Date: return {std::get<Variant::Date>(value.data).days, false};
     case VarType::String:
     case VarType::OleStr:
-        if (const auto number = ParseNumber(value.ToWideString())) {
+        if (const auto number = ParseNumber(value.ToWideString()))
             return *number;
-        }
         break;
     default: break;
     }
@@ -120,38 +117,32 @@ bool GivesDate(const Variant& left, const Variant& right, Calculation operation)
 Variant CalculateOnIntegers(const Variant& left, const Variant& right, Calculation operation) {
     const std::int64_t a = left.ToInt64();
     const std::int64_t b = right.ToInt64();
-    if (left.Holds<std::int64_t>() || right.Holds<std::int64_t>()) {
+    if (left.Holds<std::int64_t>() || right.Holds<std::int64_t>())
         return {CalculateInt64(a, b, operation)};
-    }
-    if (operation == Calculation::ShiftLeft || operation == Calculation::ShiftRight) {
+    if (operation == Calculation::ShiftLeft || operation == Calculation::ShiftRight)
         return Variant::FromInteger(CalculateInteger(PlainIntegerType(), a, b, operation));
-    }
     const std::int64_t result = CalculateInt64(a, b, operation);
-    if (left.Holds<bool>() && right.Holds<bool>() && operation >= Calculation::And) {
+    if (left.Holds<bool>() && right.Holds<bool>() && operation >= Calculation::And)
         return {result != 0};
-    }
     return Variant::FromInteger(result);
 }
 
 }  // namespace
 
 Variant Variant::FromInteger(std::int64_t number) {
-    if (std::in_range<std::int32_t>(number)) {
+    if (std::in_range<std::int32_t>(number))
         return {static_cast<std::int32_t>(number)};
-    }
     return {number};
 }
 
 Variant Variant::FromArray(std::vector<Variant> elements) {
     int depth = 1;
     for (const Variant& element : elements) {
-        if (const auto* inner = std::get_if<Array>(&element.data)) {
+        if (const auto* inner = std::get_if<Array>(&element.data))
             depth = std::max(depth, inner->depth + 1);
-        }
     }
-    if (depth > kMaxVariantDepth) {
+    if (depth > kMaxVariantDepth)
         RaiseError(ErrorCode::OutOfMemory);
-    }
     return {Array{std::make_shared<const std::vector<Variant>>(std::move(elements)), depth}};
 }
 
@@ -186,28 +177,24 @@ QString Variant::ToWideString() const {
 }
 
 InterfacePtr Variant::ToDispatch() const {
-    if (IsEmpty()) {
+    if (IsEmpty())
         return nullptr;
-    }
-    if (!Holds<InterfacePtr>()) {
+    if (!Holds<InterfacePtr>())
         RaiseCannotConvert(*this, "an object");
-    }
     return std::get<InterfacePtr>(data);
 }
 
 Variant CalculateVariants(const Variant& left, const Variant& right, Calculation operation) {
-    if (left.IsNull() || right.IsNull()) {
+    if (left.IsNull() || right.IsNull())
         return {Variant::Null{}};
-    }
     if (operation == Calculation::Add && AreTexts(left, right)) {
         return IsEitherWide(left, right) ? Joined(left.ToWideString(), right.ToWideString())
                                          : Joined(left.ToAnsiString(), right.ToAnsiString());
     }
     const Number a = NumberOf(left);
     const Number b = NumberOf(right);
-    if (!IsRealOperation(a, b, operation)) {
+    if (!IsRealOperation(a, b, operation))
         return CalculateOnIntegers(left, right, operation);
-    }
     const auto result = NarrowReal<double>(CalculateReal(a.value, b.value, operation));
     return GivesDate(left, right, operation) ? Variant{Variant::Date{result}} : Variant{result};
 }
@@ -222,15 +209,12 @@ Variant ComplementVariant(const Variant& value) {
 }
 
 std::partial_ordering CompareVariants(const Variant& left, const Variant& right) {
-    if (left.IsNull() || right.IsNull()) {
+    if (left.IsNull() || right.IsNull())
         return !left.IsNull() <=> !right.IsNull();
-    }
-    if (!AreTexts(left, right)) {
+    if (!AreTexts(left, right))
         return left.ToReal() <=> right.ToReal();
-    }
-    if (IsEitherWide(left, right)) {
+    if (IsEitherWide(left, right))
         return left.ToWideString().compare(right.ToWideString()) <=> 0;
-    }
     return left.ToAnsiString().compare(right.ToAnsiString()) <=> 0;
 }
 
