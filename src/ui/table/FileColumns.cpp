@@ -15,9 +15,15 @@ namespace {
 
 using File = const TRenFile&;
 
+// A line break would not show in a cell.
 template <auto Get>
 QString Text(File file) {
-    return std::invoke(Get, file);
+    return QString(std::invoke(Get, file)).replace(u'\n', u'↵').replace(u'\r', u'↵');
+}
+
+// As it is, since the editor starts from this.
+QString NewNameText(File file) {
+    return file.GetNewName();
 }
 
 template <auto Get>
@@ -89,7 +95,7 @@ const std::array<FileColumnInfo, kFileColumnCount> kFileColumns{{
     {"Path", false, false, Text<kPath>, ByText<kPath>},
     {"Folder", false, false, Text<kFolder>, ByText<kFolder>},
     {"Name", false, true, Text<kName>, ByText<kName>},
-    {"New Name", false, true, Text<kNewName>, ByText<kNewName>},
+    {"New Name", false, true, NewNameText, ByText<kNewName>},
     {"Size", true, false, SizeText, ByValue<&TRenFile::GetSize>},
     {"Created", false, false, TimeText<kCreated>, ByValue<Second<kCreated>>},
     {"Modified", false, false, TimeText<kModified>, ByValue<Second<kModified>>},
