@@ -22,9 +22,6 @@ quillix_precompiled_header(pch_widgets HEADERS ${WIDGET_HEADERS} LINKS Qt6::Widg
 function(quillix_folder_sources result folder)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp ${folder}/*.h)
     list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
-    if(NOT sources MATCHES "\\.cpp")
-        list(APPEND sources ${PROJECT_BINARY_DIR}/pch_core.cpp)
-    endif()
     set(${result} ${sources} PARENT_SCOPE)
 endfunction()
 

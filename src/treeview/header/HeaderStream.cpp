@@ -8,8 +8,8 @@
 
 #include "platform/Exception.h"
 #include "platform/Stream.h"
+#include "platform/Utf16.h"
 #include "platform/Utf8.h"
-#include "treeview/streams/Utf16Bytes.h"
 
 namespace quillix {
 namespace {

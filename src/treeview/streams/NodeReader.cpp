@@ -1,5 +1,6 @@
 #include "treeview/streams/NodeReader.h"
 
+#include "platform/Utf16.h"
 #include "treeview/StringTreeGrid.h"
 #include "treeview/header/GridHeader.h"
 #include "treeview/nodes/ChangeNotifier.h"
@@ -7,7 +8,6 @@
 #include "treeview/nodes/GridStructure.h"
 #include "treeview/nodes/NodeStore.h"
 #include "treeview/streams/GridStreams.h"
-#include "treeview/streams/Utf16Bytes.h"
 
 namespace quillix::grid {
 namespace {

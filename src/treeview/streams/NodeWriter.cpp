@@ -1,11 +1,11 @@
 #include "treeview/streams/NodeWriter.h"
 
 #include "platform/Exception.h"
+#include "platform/Utf16.h"
 #include "treeview/StringTreeGrid.h"
 #include "treeview/header/GridHeader.h"
 #include "treeview/nodes/NodeInitializer.h"
 #include "treeview/streams/GridStreams.h"
-#include "treeview/streams/Utf16Bytes.h"
 
 namespace quillix::grid {
 
