@@ -115,6 +115,9 @@ void TUniListItems::Delete(int index) {
     TUniListItem& item = (*this)[index];
     if (owner_.OnDeletion)
         owner_.OnDeletion(item);
+    // Out of the view first: removing a row signals a selection change, whose handlers walk the
+    // items and must not meet one that is half destroyed.
+    owner_.takeTopLevelItem(index);
     delete &item;
 }
 

@@ -88,6 +88,10 @@ void TUniTreeNodes::Delete(TUniTreeNode& node) {
         Delete(*node.Item(node.Count() - 1));
     if (owner_.OnDeletion)
         owner_.OnDeletion(node);
+    // Out of the view first, so that the handlers of the selection change that this causes never
+    // meet a half destroyed node.
+    QTreeWidgetItem* parent = node.parent() ? node.parent() : owner_.invisibleRootItem();
+    parent->removeChild(&node);
     delete &node;
 }
 
