@@ -1,8 +1,11 @@
 #include "unicode/runtime/CharClasses.h"
 
 #include <array>
+#include <cerrno>
 
 #include <QString>
+
+#include "platform/SystemError.h"
 
 namespace quillix {
 namespace {
@@ -28,6 +31,15 @@ std::uint16_t GetWideCharType(QChar unit) {
         return classes;
     }();
     return unit.unicode() < ascii.size() ? ascii[unit.unicode()] : Classify(unit);
+}
+
+std::uint16_t GetWideCharType(QChar unit, int infoType) {
+    constexpr int kClassesOfType1 = 1;
+    if (infoType != kClassesOfType1) {
+        errno = EINVAL;
+        RaiseLastOSError();
+    }
+    return GetWideCharType(unit);
 }
 
 }  // namespace quillix

@@ -18,6 +18,8 @@ inline constexpr std::uint16_t C1_XDIGIT = 0x0080;
 inline constexpr std::uint16_t C1_ALPHA = 0x0100;
 
 std::uint16_t GetWideCharType(QChar unit);
+// The same for the query CT_CTYPE1, the only one there is; any other raises EOSError.
+std::uint16_t GetWideCharType(QChar unit, int infoType);
 
 inline bool IsWideCharUpper(QChar unit) {
     return GetWideCharType(unit) & C1_UPPER;

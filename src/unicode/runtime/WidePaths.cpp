@@ -73,8 +73,11 @@ QString WideExtractFileDrive(const QString& path, PathSyntax syntax) {
         return path.left(2);
     if (!path.startsWith(u"\\\\"))
         return {};
+    // "\\server\share", or all there is of it; "\\" alone is a server with no name yet.
     const qsizetype afterServer = path.indexOf(u'\\', 2);
-    const qsizetype afterShare = afterServer < 0 ? -1 : path.indexOf(u'\\', afterServer + 1);
+    if (afterServer < 0)
+        return path;
+    const qsizetype afterShare = path.indexOf(u'\\', afterServer + 1);
     return afterShare >= 0 ? path.left(afterShare) : WideExcludeTrailingBackslash(path, syntax);
 }
 

@@ -55,6 +55,19 @@ TEST(UniStringList, ObjectsTravelWithTheirStringsAndErrorsChangeNothing) {
     EXPECT_EQ(list.ToList(), (QStringList{"a=3", "b=2", "B=2", "c=1"}));
 }
 
+TEST(UniStringList, GrowsInSteps) {
+    TUniStringList list;
+    QList<int> capacities = {list.Capacity()};
+    for (int i = 0; i < 95; ++i) {
+        list.Add(QString::number(i));
+        if (capacities.back() != list.Capacity())
+            capacities += list.Capacity();
+    }
+    EXPECT_EQ(capacities, (QList<int>{0, 4, 8, 12, 28, 44, 60, 76, 95}));
+    list.Clear();
+    EXPECT_EQ(list.Capacity(), 0);
+}
+
 TEST(UniStringList, AnUpdateReportsOneChange) {
     TUniStringList list;
     QString events;
@@ -81,6 +94,16 @@ TEST(UniStrings, ReadsByTheMarkAndWritesUtf16) {
         list.SaveToFile(folder.Path("a"));
         EXPECT_EQ(folder.Read("a").toHex(), "fffee9000d000a0042000d000a00");
     }
+
+    TUniStringList list;
+    list.LoadFromFile(folder.Write("b", QByteArray::fromHex("EFBBBF F09F92A9 0A")));
+    EXPECT_EQ(list.ToList(), QStringList{"💩"});
+    list.LoadFromFile(folder.Write("b"));
+    EXPECT_EQ(list.LastFileCharSet(), CharacterSet::Ansi);
+    EXPECT_EQ(list.Count(), 0);
+    list.LoadFromFile(folder.Write("b", "\xFF"));
+    EXPECT_EQ(list.LastFileCharSet(), CharacterSet::Ansi);
+    EXPECT_EQ(list.ToList(), QStringList{"ÿ"});
 }
 
 TEST(UniStrings, TheAdapterShowsTheListInItsCodePage) {

@@ -5,6 +5,7 @@
 #include "support/Sandbox.h"
 #include "unicode/runtime/UniErrors.h"
 #include "unicode/runtime/UniFileStream.h"
+#include "unicode/runtime/UniStringList.h"
 #include "unicode/runtime/WideFind.h"
 #include "unicode/runtime/WidePaths.h"
 
@@ -26,8 +27,14 @@ TEST(WidePaths, SplitsInBothSyntaxes) {
         {Windows, R"(\.htaccess)", "", R"(\)", ".htaccess", ".htaccess"},
         {Windows, R"(\\server\share\dir)", R"(\\server\share)", R"(\\server\share)", "dir", ""},
         {Windows, R"(\\server)", R"(\\server)", R"(\\)", "server", ""},
+        {Windows, R"(\\server\share\)", R"(\\server\share)", R"(\\server\share)", "", ""},
+        {Windows, R"(\\)", R"(\\)", R"(\\)", "", ""},
+        {Windows, R"(dir\file)", "", "dir", "file", ""},
+        {Windows, "file", "", "", "file", ""},
         {Host, "/dir.old/file", "", "/dir.old", "file", ""},
         {Host, "/.htaccess", "", "/", ".htaccess", ".htaccess"},
+        {Host, "dir/file.tar.gz", "", "dir", "file.tar.gz", ".gz"},
+        {Host, "file", "", "", "file", ""},
         {Host, R"(C:\a.b\c)", "", "", R"(C:\a.b\c)", R"(.b\c)"},
         {Host, "a:/b/", "", "a:/b", "", ""},
         {Host, "", "", "", "", ""},
@@ -43,6 +50,8 @@ TEST(WidePaths, SplitsInBothSyntaxes) {
                   c.path.chopped(c.extension.size()) + ".x");
     }
     EXPECT_EQ(WideIncludeTrailingBackslash(""), "/");
+    EXPECT_EQ(WideIncludeTrailingBackslash("", Windows), "\\");
+    EXPECT_EQ(WideIncludeTrailingBackslash("C:", Windows), "C:\\");
     EXPECT_EQ(WideExcludeTrailingBackslash(R"(C:\\)", Windows), R"(C:\)");
 }
 
@@ -82,6 +91,60 @@ TEST_F(WideFileSystem, ForcesFoldersAndTellsWhenItCannot) {
     EXPECT_EQ(folder_.Entries(), (QStringList{"a/", "a/e/", "bc/", "bc/d/", "file", "link"}));
     EXPECT_EQ(MessageOf<EUniGeneralError>([] { WideForceDirectories(""); }),
               "Unable to create directory");
+}
+
+QStringList Found(const QString& pattern, int attributes);
+
+TEST_F(WideFileSystem, NoPathIsCutAt260Characters) {
+    const QString deep = QString("d").repeated(50).append('/').repeated(12);
+    ASSERT_TRUE(WideForceDirectories(deep));
+    EXPECT_TRUE(WideDirectoryExists(folder_.Path(deep)));
+    TUniStringList list;
+    list.Add("é");
+    list.SaveToFile(deep + "f.txt");
+    list.LoadFromFile(WideExpandFileName(deep + "f.txt"));
+    EXPECT_EQ(list.ToList(), QStringList{"é"});
+    EXPECT_EQ(Found(deep + "*.txt", 0), QStringList{"f.txt"});
+    EXPECT_EQ(WideFileSearch("f.txt", "none;" + folder_.Path(deep)), folder_.Path(deep) + "f.txt");
+
+    // Longer than the kernel takes in one path: nothing may claim that it is there.
+    const QString tooLong = QString("e").repeated(200).append('/').repeated(25);
+    EXPECT_FALSE(WideForceDirectories(tooLong));
+    EXPECT_FALSE(WideDirectoryExists(tooLong));
+}
+
+TEST(WideFileSystemFailures, ADeniedMissingOrFullFileGivesAResultOrAMessage) {
+    const test::OrdinaryUser user;
+    const TempFolder folder;
+    const QString closed = folder.MakeFolder("closed");
+    ASSERT_EQ(chmod(closed.toUtf8(), 0500), 0);
+    TUniStringList list;
+    list.Add("é");
+
+    EXPECT_FALSE(WideForceDirectories(closed + "/a/b"));
+    EXPECT_FALSE(WideCreateDir(closed + "/a"));
+    EXPECT_EQ(MessageOf<EFCreateError>([&] { TUniFileStream(closed + "/new", fmCreate); }),
+              "Cannot create file \"" + closed + "/new\". Permission denied");
+    EXPECT_THROW(list.SaveToFile(closed + "/list.txt"), EFCreateError);
+
+    const QString missing = folder.Path("missing");
+    EXPECT_EQ(MessageOf<EFOpenError>([&] { list.LoadFromFile(missing); }),
+              "Cannot open file \"" + missing + "\". No such file or directory");
+    EXPECT_FALSE(WideDeleteFile(missing));
+    EXPECT_FALSE(WideFileSetReadOnly(missing, true));
+    EXPECT_EQ(WideFileGetAttr(missing), -1);
+    TSearchRecW found;
+    EXPECT_EQ(WideFindFirst(missing + "/*", 0, found), ENOENT);
+    EXPECT_EQ(WideFindNext(found), kErrorNoMoreFiles);
+    EXPECT_EQ(list.ToList(), QStringList{"é"});
+
+    const QString saved = folder.Write("saved.txt", "old");
+    {
+        const test::FileSizeLimit fullDisk(4);
+        EXPECT_THROW(list.SaveToFile(saved), EFCreateError);
+    }
+    EXPECT_EQ(folder.Read("saved.txt"), "old");
+    EXPECT_EQ(folder.Entries(), (QStringList{"closed/", "saved.txt"}));
 }
 
 QStringList Found(const QString& pattern, int attributes) {

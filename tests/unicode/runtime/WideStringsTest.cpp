@@ -99,6 +99,25 @@ TEST(Codecs, Utf7) {
         EXPECT_EQ(MessageOf<EUniGeneralError>([&] { UTF7ToWideString(bytes); }), "Invalid UTF7");
 }
 
+TEST(Codecs, Utf8ReadsBothFormsOfAPairWritesTheStandardOneAndKeepsLoneHalves) {
+    const QString emoji = "💩";
+    const QByteArray standard = "\xF0\x9F\x92\xA9";
+    EXPECT_EQ(WideStringToUTF8(emoji), standard);
+    EXPECT_EQ(WideStringToStringEx(emoji, kCodePageUtf8), standard);
+    EXPECT_EQ(UTF8ToWideString(standard), emoji);
+    EXPECT_EQ(UTF8ToWideString("\xED\xA0\xBD\xED\xB2\xA9"), emoji);
+    EXPECT_EQ(StringToWideStringEx("a\xED\xA0\xBD\xED\xB2\xA9", kCodePageUtf8), "a" + emoji);
+
+    const QString halves = emoji.last(1) + "x" + emoji.first(1);
+    EXPECT_EQ(WideStringToUTF8(halves), "\xED\xB2\xA9x\xED\xA0\xBD");
+    EXPECT_EQ(UTF8ToWideString(WideStringToUTF8(halves)), halves);
+    for (const char* bytes : {"\xC3",
+                              "\xC3"
+                              "A",
+                              "\xF0\x9F\x92", "ok\xFF"})
+        EXPECT_EQ(UTF8ToWideString(bytes), "") << bytes;
+}
+
 TEST(Codecs, CodePages) {
     EXPECT_EQ(StringToWideStringEx(QByteArray(2000, '\xDF'), 1251), QString(2000, u'Я'));
     EXPECT_EQ(StringToWideStringEx("\x93\xFA\x93", 932), "日\uFFFD");
