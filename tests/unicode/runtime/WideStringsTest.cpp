@@ -155,6 +155,14 @@ TEST(WideFormat, NumbersItsArgumentsAndRefusesBadSpecifiers) {
     EXPECT_EQ(MessageOf<EFormatSpecError>([] { Uni_WideFormat("a%q b", {1}); }),
               "Invalid Format Specifier: %0:q b");
     EXPECT_THROW(Uni_WideFormat("%1234567d", {1}), EFormatSpecError);
+    EXPECT_EQ(Uni_WideFormat("100%", {}), "100%");
+    EXPECT_EQ(Uni_WideFormat("% %s", {"x"}), "% x");
+
+    TFormatSettings comma = TFormatSettings::System();
+    comma.DecimalSeparator = u',';
+    QString result;
+    Uni_WideFmtStr(result, "%s: %*.*f", {"pi", 6, 2, 3.14159}, comma);
+    EXPECT_EQ(result, "pi:   3,14");
 
     char16_t buffer[3];
     EXPECT_EQ(QStringView(buffer, Uni_WideFormatBuf(buffer, "%d", {12345})), u"123");
