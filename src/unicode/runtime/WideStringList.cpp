@@ -4,6 +4,7 @@
 
 #include "platform/Utf16.h"
 #include "platform/WholeFile.h"
+#include "unicode/runtime/AnsiStrings.h"
 #include "unicode/runtime/UniFileStream.h"
 #include "unicode/runtime/WideFormat.h"
 #include "unicode/runtime/WidePaths.h"
@@ -45,6 +46,10 @@ void TWideStrings::AddStrings(const TWideStrings& source) {
     const UpdateScope update(*this);
     for (int i = 0, count = source.Count(); i < count; ++i)
         AddObject(source.Get(i), source.GetObject(i));
+}
+
+void TWideStrings::AddStrings(const TAnsiStrings& source) {
+    source.AddTo(*this);
 }
 
 void TWideStrings::InsertObject(int index, const QString& text, void* object) {
@@ -164,6 +169,13 @@ void TWideStrings::Assign(const TPersistent& source) {
         NameValueSeparator = list->NameValueSeparator;
         AddStrings(*list);
     }
+}
+
+void TWideStrings::AssignTo(TPersistent& destination) const {
+    if (dynamic_cast<TWideStrings*>(&destination) || dynamic_cast<TAnsiStrings*>(&destination))
+        destination.Assign(*this);
+    else
+        TPersistent::AssignTo(destination);
 }
 
 void TWideStrings::DefineProperties(TFiler& filer) {

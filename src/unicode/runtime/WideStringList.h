@@ -8,6 +8,8 @@
 
 namespace quillix {
 
+class TAnsiStrings;
+
 // An ordered list of wide strings, each with an object that the list does not own. Indexes start
 // at 0. A subclass supplies the storage: Count, Get, Insert, Delete and Clear.
 class TWideStrings : public TPersistent {
@@ -40,6 +42,8 @@ public:
     virtual int AddObject(const QString& text, void* object);
     void Append(const QString& text) { Add(text); }
     void AddStrings(const TWideStrings& source);
+    // Widened from the system code page.
+    void AddStrings(const TAnsiStrings& source);
     virtual void InsertObject(int index, const QString& text, void* object);
     virtual void Exchange(int first, int second);
     virtual void Move(int from, int to);
@@ -66,6 +70,8 @@ public:
     void EndUpdate();
 
     void Assign(const TPersistent& source) override;
+    // Into another wide list, or narrowed into an 8-bit one.
+    void AssignTo(TPersistent& destination) const override;
     void DefineProperties(TFiler& filer) override;
 
     QChar Delimiter = u',';

@@ -64,6 +64,9 @@ TEST(UniStringList, GrowsInSteps) {
             capacities += list.Capacity();
     }
     EXPECT_EQ(capacities, (QList<int>{0, 4, 8, 12, 28, 44, 60, 76, 95}));
+    EXPECT_EQ(MessageOf<EStringListError>([&] { list.Delete(95); }),
+              "List index out of bounds (95)");
+    EXPECT_EQ(list.Count(), 95);
     list.Clear();
     EXPECT_EQ(list.Capacity(), 0);
 }
@@ -119,6 +122,13 @@ TEST(UniStrings, TheAdapterShowsTheListInItsCodePage) {
     EXPECT_TRUE(other.Equals(list));
     EXPECT_EQ(other.Delimiter, u';');
     EXPECT_THROW(other.Assign(TPersistent()), EConvertError);
+
+    TUniStringList target;
+    other.AssignTo(target.AnsiStrings());
+    target.AddStrings(other.AnsiStrings());
+    EXPECT_EQ(target.ToList(), (QStringList{"Я", "Я"}));
+    TPersistent unrelated;
+    EXPECT_THROW(other.AssignTo(unrelated), EConvertError);
 }
 
 QByteArray Stored(TPersistent& instance, TPersistent* ancestor = nullptr) {
