@@ -126,11 +126,19 @@ TEST(WideFileSystemFailures, ADeniedMissingOrFullFileGivesAResultOrAMessage) {
     EXPECT_EQ(MessageOf<EFCreateError>([&] { TUniFileStream(closed + "/new", fmCreate); }),
               "Cannot create file \"" + closed + "/new\". Permission denied");
     EXPECT_THROW(list.SaveToFile(closed + "/list.txt"), EFCreateError);
+    const QString kept = folder.Write("kept/a", "A");
+    ASSERT_EQ(chmod(folder.Path("kept").toUtf8(), 0500), 0);
+    EXPECT_FALSE(Uni_MoveFileW(kept, folder.Path("kept/b")));
+    EXPECT_EQ(errno, EACCES);
+    EXPECT_FALSE(Uni_MoveFileW(kept, folder.Path("b")));
+    EXPECT_EQ(errno, EACCES);
 
     const QString missing = folder.Path("missing");
     EXPECT_EQ(MessageOf<EFOpenError>([&] { list.LoadFromFile(missing); }),
               "Cannot open file \"" + missing + "\". No such file or directory");
     EXPECT_FALSE(WideDeleteFile(missing));
+    EXPECT_FALSE(Uni_MoveFileW(missing, folder.Path("b")));
+    EXPECT_EQ(errno, ENOENT);
     EXPECT_FALSE(WideFileSetReadOnly(missing, true));
     EXPECT_EQ(WideFileGetAttr(missing), -1);
     TSearchRecW found;
@@ -144,7 +152,8 @@ TEST(WideFileSystemFailures, ADeniedMissingOrFullFileGivesAResultOrAMessage) {
         EXPECT_THROW(list.SaveToFile(saved), EFCreateError);
     }
     EXPECT_EQ(folder.Read("saved.txt"), "old");
-    EXPECT_EQ(folder.Entries(), (QStringList{"closed/", "saved.txt"}));
+    EXPECT_EQ(folder.Entries(), (QStringList{"closed/", "kept/", "kept/a", "saved.txt"}));
+    EXPECT_EQ(folder.Read("kept/a"), "A");
 }
 
 QStringList Found(const QString& pattern, int attributes) {
