@@ -35,6 +35,7 @@ TEST(WidePaths, SplitsInBothSyntaxes) {
         {Host, "/.htaccess", "", "/", ".htaccess", ".htaccess"},
         {Host, "dir/file.tar.gz", "", "dir", "file.tar.gz", ".gz"},
         {Host, "file", "", "", "file", ""},
+        {Host, "a:b/name.", "", "a:b", "name.", "."},
         {Host, R"(C:\a.b\c)", "", "", R"(C:\a.b\c)", R"(.b\c)"},
         {Host, "a:/b/", "", "a:/b", "", ""},
         {Host, "", "", "", "", ""},
@@ -53,6 +54,7 @@ TEST(WidePaths, SplitsInBothSyntaxes) {
     EXPECT_EQ(WideIncludeTrailingBackslash("", Windows), "\\");
     EXPECT_EQ(WideIncludeTrailingBackslash("C:", Windows), "C:\\");
     EXPECT_EQ(WideExcludeTrailingBackslash(R"(C:\\)", Windows), R"(C:\)");
+    EXPECT_EQ(WideExcludeTrailingBackslash("a//"), "a/");
 }
 
 TEST(WidePaths, MakesRelativePaths) {
