@@ -1,6 +1,8 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include "platform/FileSystem.h"
 #include "support/Raises.h"
 #include "support/Sandbox.h"
 #include "unicode/runtime/UniErrors.h"
@@ -166,6 +168,25 @@ QStringList Found(const QString& pattern, int attributes) {
         names += found.Name;
     names.sort();
     return names;
+}
+
+TEST_F(WideFileSystem, FindsAndMovesEveryNameExactly) {
+    const QByteArray names[] = {"caf\xE9", "a\nb\r", "*?[", "c:\\d", "💩", QByteArray(255, '\xFF')};
+    for (const QByteArray& name : names)
+        ASSERT_EQ(close(creat(folder_.Path().toUtf8() + '/' + name, 0600)), 0);
+
+    const QStringList found = Found("*", faAnyFile);
+    ASSERT_EQ(found.size(), std::ssize(names));
+    for (const QString& name : found) {
+        const QByteArray bytes = NativePath(name);
+        EXPECT_TRUE(std::find(std::begin(names), std::end(names), bytes) != std::end(names));
+        EXPECT_TRUE(WideFileExists(name));
+        EXPECT_TRUE(Uni_MoveFileW(name, "moved"));
+        EXPECT_FALSE(WideFileExists(name));
+        EXPECT_TRUE(Uni_MoveFileW("moved", name));
+        EXPECT_EQ(access(bytes, F_OK), 0);
+    }
+    EXPECT_EQ(Found("*", faAnyFile), found);
 }
 
 TEST_F(WideFileSystem, OnlySearchesTakeWildcards) {
