@@ -122,8 +122,7 @@ QString ContentTags::GetHtmlTagValue() {
     const QString extension = Extension();
     if (extension != u".HTML" && extension != u".HTM")
         return {};
-    return LoadQuietly(htmlTitle_,
-                       [this](TBufferedFileReader&) { return GetHtmlTitle(fileName_); });
+    return LoadQuietly(htmlTitle_, GetHtmlTitle);
 }
 
 QString ContentTags::GetExifTagValue(MetaTag id) {

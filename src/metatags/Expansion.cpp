@@ -1,5 +1,6 @@
 #include "metatags/Expansion.h"
 
+#include <algorithm>
 #include <utility>
 
 #include <QVarLengthArray>
@@ -9,7 +10,8 @@
 namespace quillix {
 
 bool FindNextMetaTag(QString& text, qsizetype& position, MetaTag& id) {
-    qsizetype opening = text.indexOf(MetaTagDelimiter, position - 1);
+    // A negative start would search from the end.
+    qsizetype opening = text.indexOf(MetaTagDelimiter, std::max<qsizetype>(position - 1, 0));
     while (opening >= 0) {
         const qsizetype closing = text.indexOf(MetaTagDelimiter, opening + 1);
         if (closing < 0)

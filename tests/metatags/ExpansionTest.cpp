@@ -46,6 +46,30 @@ TEST(Catalogue, AddsAndRemovesOneDelimiterAtEachEnd) {
     EXPECT_TRUE(RemoveMetaTagDelimiters(u":").isEmpty());
 }
 
+TEST(Expansion, FindsTheNextTagAtOrAfterAPosition) {
+    const struct {
+        const char* text;
+        qsizetype from;
+        const char* rest;
+        qsizetype at;
+        MetaTag id;
+    } cases[] = {
+        {"a:b:Hash_MD5:c", 1, "a:bc", 4, MetaTag::Hash_MD5},
+        {":Date_Now::date_now:", 2, ":Date_Now:", 11, MetaTag::Date_Now},
+        {":Date_Now:", 0, "", 1, MetaTag::Date_Now},
+        {":Date_Now:", 2, ":Date_Now:", 2, MetaTag::None},
+    };
+    for (const auto& [text, from, rest, at, id] : cases) {
+        QString searched = text;
+        qsizetype position = from;
+        MetaTag found = MetaTag::None;
+        EXPECT_EQ(FindNextMetaTag(searched, position, found), id != MetaTag::None) << text;
+        EXPECT_EQ(searched, rest) << text;
+        EXPECT_EQ(position, at) << text;
+        EXPECT_EQ(found, id) << text;
+    }
+}
+
 TEST(Expansion, ReplacesKnownTagsAndLeavesOtherColons) {
     const std::pair<const char*, const char*> cases[] = {
         {"plain", "plain"},
@@ -164,6 +188,15 @@ TEST(Expansion, OpensAFileOnceAndKeepsWhatItHasRead) {
     QString name = second;
     ReplaceMetaTags(name, file);
     EXPECT_EQ(name, expected);
+
+    const QString page = folder.Write("a.htm", "<html><title>Page</title>");
+    const FileDescriptor pageWatch(inotify_init1(IN_NONBLOCK));
+    ASSERT_GE(inotify_add_watch(pageWatch.Get(), page.toUtf8(), IN_OPEN | IN_CLOSE), 0);
+    FileMetaTags pageTags(page, kOptions);
+    name = ":HTML_Title: :BinarySign_Extension::Hash_SHA1::Email_Sender:";
+    ReplaceMetaTags(name, pageTags);
+    EXPECT_EQ(name, "Page 34f9fb52b44b9acf45cf2b337fbd2aa1b61dfdc6");
+    EXPECT_EQ(read(pageWatch.Get(), events.data(), events.size()), ssize_t{sizeof(inotify_event)});
 }
 
 // Under the sanitizers this also shows that nothing is read out of bounds or leaked.

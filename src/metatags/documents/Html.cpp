@@ -8,15 +8,33 @@
 #include "metatags/TagText.h"
 #include "platform/Conversions.h"
 #include "platform/Utf8.h"
-#include "utilities/FileContent.h"
 
 namespace quillix::metatags {
 namespace {
 
-constexpr QByteArrayView kOpeningTag = "<title>";
-constexpr QByteArrayView kClosingTag = "</title>";
+constexpr QByteArrayView kOpeningTag = "<TITLE>";
+constexpr QByteArrayView kClosingTag = "</TITLE>";
 constexpr qint64 kMaxTitleSize = 64 * 1024;
 constexpr qint64 kDeclarationRange = 1024;  // a page names its character set this early
+
+constexpr qint64 kSearchBlockSize = 16 * 1024;
+
+// The offset of the first `upperText` from the file's start, ignoring the case of ASCII letters, or
+// -1. The file is read in blocks, and a block keeps the tail of the one before, in which an
+// occurrence may have begun.
+qint64 FindText(TBufferedFileReader& file, QByteArrayView upperText) {
+    QByteArray window;
+    qint64 windowOffset = 0;
+    for (qint64 at = 0; at < file.Size(); at += kSearchBlockSize) {
+        window += file.ReadUpTo(at, kSearchBlockSize).toUpper();
+        if (const qsizetype found = window.indexOf(upperText); found >= 0)
+            return windowOffset + found;
+        const qsizetype done = std::max<qsizetype>(window.size() - upperText.size() + 1, 0);
+        window.remove(0, done);
+        windowOffset += done;
+    }
+    return -1;
+}
 
 QString Decode(const QByteArray& title, const QByteArray& pageStart) {
     QStringDecoder decoder = QStringDecoder::decoderForHtml(pageStart);
@@ -34,17 +52,16 @@ QString Decode(const QByteArray& title, const QByteArray& pageStart) {
 
 }  // namespace
 
-QString GetHtmlTitle(const QString& fileName) {
-    const qint64 opening = FindTextInFile(kOpeningTag.toByteArray(), fileName);
+QString GetHtmlTitle(TBufferedFileReader& file) {
+    const qint64 opening = FindText(file, kOpeningTag);
     const qint64 start = opening + kOpeningTag.size();
-    const qint64 closing = opening >= 0 ? FindTextInFile(kClosingTag.toByteArray(), fileName) : -1;
+    // A closing tag before the opening one leaves the title empty.
+    const qint64 closing = opening >= 0 ? FindText(file, kClosingTag) : -1;
     if (closing <= start)
         return {};
 
-    QByteArray bytes;
-    QByteArray pageStart;
-    ReadFileChunk(fileName, start, std::min(closing - start, kMaxTitleSize), bytes);
-    ReadFileChunk(fileName, 0, kDeclarationRange, pageStart);
+    const QByteArray bytes = file.ReadUpTo(start, std::min(closing - start, kMaxTitleSize));
+    const QByteArray pageStart = file.ReadUpTo(0, kDeclarationRange);
     return Trim(Decode(bytes, pageStart))
         .replace(u'\r', u' ')
         .replace(u'\n', u' ')
