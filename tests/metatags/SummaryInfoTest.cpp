@@ -33,16 +33,15 @@ QByteArray Time(qint64 secondsSince1601) {
     return Little(64, 4) + Little(secondsSince1601 * 10'000'000, 8);
 }
 
-// The section lies far enough back for the stream to be a large one.
-QByteArray PropertyStream(const Properties& properties) {
-    constexpr int kSection = 4090;
+// By default the section lies far enough back for the stream to be a large one.
+QByteArray PropertyStream(const Properties& properties, int section = 4090) {
     QByteArray index;
     QByteArray values;
     for (const auto& [id, value] : properties) {
         index += Little(id, 4) + Little(8 + 8 * properties.size() + values.size(), 4);
         values += value;
     }
-    return Patched(QByteArray(kSection, '\0'), 44, Little(kSection, 4)) + Little(0, 4) +
+    return Patched(QByteArray(section, '\0'), 44, Little(section, 4)) + Little(0, 4) +
            Little(properties.size(), 4) + index + values;
 }
 
@@ -53,15 +52,19 @@ QByteArray DirectoryEntry(QStringView name, int type, std::uint32_t child, std::
            QByteArray(36, '\0') + Little(first, 4) + Little(size, 8);
 }
 
-// A compound file with one large stream, whose sectors lie in reverse order behind `gap` free ones.
-// Sector 0 is the directory, 1 an index of FAT sectors, and the FAT follows.
+// A compound file with one stream, whose sectors lie in reverse order behind `gap` free ones.
+// Sector 0 is the directory, 1 an index of FAT sectors, and the FAT follows. A small stream lies in
+// 64-byte pieces inside the root entry's stream, and its table in the last sector.
 QByteArray Compound(const Properties& properties, QStringView name = u"\005SummaryInformation",
-                    int shift = 9, int gap = 0) {
-    const QByteArray stream = PropertyStream(properties);
+                    int shift = 9, int gap = 0, bool small = false) {
+    const QByteArray stream = PropertyStream(properties, small ? 48 : 4090);
+    const QByteArray payload =
+        small ? stream.leftJustified((stream.size() + 63) / 64 * 64, '\0') : stream;
     const int size = 1 << shift;
     const int fatSectors = gap / (size / 4) + 2;
     const int first = 2 + fatSectors + gap;
-    const int count = (stream.size() + size - 1) / size;
+    const int count = (payload.size() + size - 1) / size;
+    const int pieces = payload.size() / 64;
 
     QByteArray fatList;
     for (int i = 0; i < fatSectors; ++i)
@@ -69,21 +72,29 @@ QByteArray Compound(const Properties& properties, QStringView name = u"\005Summa
     QByteArray fat = Little(kEnd, 4).repeated(first + 1);
     for (int i = 1; i < count; ++i)
         fat += Little(first + i - 1, 4);
+    fat += small ? Little(kEnd, 4) : QByteArray();
+    QByteArray miniFat;
+    for (int i = 1; i <= pieces; ++i)
+        miniFat += Little(i < pieces ? i : kEnd, 4);
     const auto sectors = [&](const QByteArray& bytes, int n = 1) {
         return bytes.leftJustified(n * size, '\xff');
     };
 
     constexpr int kListInHeader = 109 * 4;
+    const QByteArray miniFatPlace =
+        small ? Little(first + count, 4) + Little(1, 4) : Little(kEnd, 8);
     QByteArray file = sectors(
         QByteArray::fromHex("d0cf11e0a1b11ae1") + QByteArray(22, '\0') + Little(shift, 2) +
         Little(6, 8) + Little(0, 4) + Little(fatSectors, 4) + Little(0, 8) + Little(4096, 4) +
-        Little(kEnd, 8) + Little(1, 4) + Little(1, 4) + fatList.left(kListInHeader));
-    file += sectors(DirectoryEntry(u"Root Entry", 5, 1, kEnd, 0) +
-                    DirectoryEntry(name, 2, kNone, first + count - 1, stream.size()));
+        miniFatPlace + Little(1, 4) + Little(1, 4) + fatList.left(kListInHeader));
+    const std::uint32_t last = first + count - 1;
+    file += sectors(
+        DirectoryEntry(u"Root Entry", 5, 1, small ? last : kEnd, small ? payload.size() : 0) +
+        DirectoryEntry(name, 2, kNone, small ? 0 : last, stream.size()));
     file += sectors(fatList.mid(kListInHeader)) + sectors(fat, fatSectors + gap);
     for (int i = count - 1; i >= 0; --i)
-        file += sectors(stream.mid(i * size, size));
-    return file;
+        file += sectors(payload.mid(i * size, size));
+    return small ? file + sectors(miniFat) : file;
 }
 
 metatags::TSummaryInformation Load(const QByteArray& content) {
@@ -104,6 +115,10 @@ TEST(SummaryInfo, ReadsBothSectorSizesAndAFatBeyondTheHeadersList) {
     for (const auto& [shift, gap] : {std::pair{9, 0}, {12, 0}, {9, 110 * 128}})
         EXPECT_EQ(ExpandFor(kAll, Compound(properties, u"\005SUMMARYINFORMATION", shift, gap)),
                   "Title|||12");
+    for (const int shift : {9, 12}) {
+        const QByteArray file = Compound(properties, u"\005SummaryInformation", shift, 0, true);
+        EXPECT_EQ(ExpandFor(kAll, file), "Title|||12") << shift;
+    }
 }
 
 TEST(SummaryInfo, DecodesTextByItsCodePage) {
