@@ -69,6 +69,21 @@ TEST(Email, ReadsTheHeaderUpToTheFirstBlankLine) {
     EXPECT_EQ(ExpandFor(":Email_Sender:", badDate), "a");
 }
 
+TEST(Email, DecodesTheEncodedWordsOfAHeader) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"=?UTF-8?Q?Gr=C3=BC=C3=9Fe_aus?= \t =?utf-8?b?S8O2bG4=?=", "Grüße ausKöln"},
+        {"Re: =?UTF-8?Q?Gr=C3?=  =?UTF-8?Q?=BC?= x =?utf-8*de?q?=C3=BC?=", "Re: Grü x ü"},
+        {"=?windows-1251?B?xvPq?= =?iso-8859-1?q?=93a=94?=", "Жук“a”"},
+        {"=?x-unknown?Q?a=E9=?= =?utf-8?x?y?= =?utf-8?q?a b?= =?utf-8?q?",
+         "aé= =?utf-8?x?y?= =?utf-8?q?a b?= =?utf-8?q?"},
+        {"=?koi8-r?b?////?=", "ЪЪЪ"},
+    };
+    for (const auto& [subject, expected] : cases)
+        EXPECT_EQ(ExpandFor(":Email_Subject:", QByteArray("Subject: ") + subject), expected)
+            << subject;
+    EXPECT_EQ(ExpandFor(":Email_Sender:", "From: =?UTF-8?Q?Zo=C3=AB?= <z@x.org>"), "Zoë <z@x.org>");
+}
+
 TEST(Avi, ReadsTheMainHeaderOfAnyRiffFile) {
     const QString all =
         ":AVI_FramesPerSecond: :AVI_TotalFrames: :AVI_DurationMins: :AVI_DurationSecs: "

@@ -6,7 +6,8 @@
 
 namespace quillix::metatags {
 
-// The first value of each field that is not empty. A folded field gives its first line.
+// The first value of each field that is not empty, with its encoded words decoded by the character
+// sets that they name. A folded field gives its first line.
 struct EmailHeader {
     QString date;
     QString subject;
