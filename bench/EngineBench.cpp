@@ -158,5 +158,68 @@ void rename(benchmark::State& state) {
 }
 RATIO_BENCHMARK(rename, 3);
 
+// What a list of files costs a file, at a million files over a tenth of that: 1 for linear time,
+// 1.2 for n log n, 10 for quadratic. The files need not exist, so each step still asks the disk.
+constexpr int kManyFiles = 1'000'000;
+constexpr int kGrowth = kManyFiles / kFileCount;
+
+struct ListSteps {
+    double add = 0;
+    double preview = 0;
+    double validate = 0;
+    double sort = 0;
+    double remove = 0;
+
+    double Total() const { return add + preview + validate + sort + remove; }
+};
+
+ListSteps TimeListSteps(int count, const TRules& rules) {
+    ListSteps steps;
+    TRenFiles files;
+    steps.add = SecondsOf([&] {
+        for (int number = 0; number < count; ++number)
+            files.AddFile("/nowhere/Pictures/" + PhotoName(number));
+    });
+    steps.preview = SecondsOf([&] { ApplyRules(files, rules, {}); });
+    steps.validate = SecondsOf([&] { files.ValidateAll(); });
+    // The table has been turned round.
+    int order = count;
+    for (const auto& file : files)
+        file->OrderIndex = --order;
+    steps.sort = SecondsOf([&] { files.SortByIndex(); });
+    steps.remove = SecondsOf([&] {
+        bool goes = false;
+        files.RemoveIf([&](const TRenFile&) { return goes = !goes; });
+    });
+    return steps;
+}
+
+// Also reports each step's growth.
+void list_growth(benchmark::State& state) {
+    SilentPrompter prompter;
+    const RuleRegistry registry(prompter);
+    const TRules rules = FiveRules(registry);
+    ListSteps many;
+    ListSteps few;
+    ReportRatio(
+        state,
+        [&] {
+            many = TimeListSteps(kManyFiles, rules);
+            return many.Total();
+        },
+        [&] {
+            few = TimeListSteps(kFileCount, rules);
+            return few.Total() * kGrowth;
+        });
+    const auto growth = [&](double ListSteps::*step) { return many.*step / (few.*step * kGrowth); };
+    state.counters["add"] = growth(&ListSteps::add);
+    state.counters["preview"] = growth(&ListSteps::preview);
+    state.counters["validate"] = growth(&ListSteps::validate);
+    state.counters["sort"] = growth(&ListSteps::sort);
+    state.counters["remove"] = growth(&ListSteps::remove);
+    state.counters["million_seconds"] = many.Total();
+}
+RATIO_BENCHMARK(list_growth, 2);
+
 }  // namespace
 }  // namespace quillix::bench

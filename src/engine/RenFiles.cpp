@@ -96,8 +96,35 @@ void TRenFiles::Clear() {
 
 void TRenFiles::SortByIndex() {
     const auto byIndex = [](const auto& a, const auto& b) { return a->OrderIndex < b->OrderIndex; };
-    if (!std::is_sorted(files_.begin(), files_.end(), byIndex))
-        std::stable_sort(files_.begin(), files_.end(), byIndex);
+    if (std::is_sorted(files_.begin(), files_.end(), byIndex))
+        return;
+    // The table numbers its rows from 0, so each record can go straight to its place.
+    Records placed(files_.size(), nullptr);
+    const bool isPermutation = std::all_of(files_.begin(), files_.end(), [&](TRenFile* file) {
+        const auto index = static_cast<std::size_t>(file->OrderIndex);
+        if (file->OrderIndex < 0 || index >= placed.size() || placed[index])
+            return false;
+        placed[index] = file;
+        return true;
+    });
+    if (isPermutation) {
+        files_ = std::move(placed);
+        return;
+    }
+    // Otherwise the keys are sorted beside their records: a comparison that went to the records
+    // would miss the cache on a long list nearly every time.
+    struct Keyed {
+        int orderIndex;
+        TRenFile* file;
+    };
+    std::vector<Keyed> keyed;
+    keyed.reserve(files_.size());
+    for (TRenFile* file : files_)
+        keyed.push_back({file->OrderIndex, file});
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const Keyed& a, const Keyed& b) { return a.orderIndex < b.orderIndex; });
+    std::transform(keyed.begin(), keyed.end(), files_.begin(),
+                   [](const Keyed& entry) { return entry.file; });
 }
 
 bool TRenFiles::ValidateAll() {

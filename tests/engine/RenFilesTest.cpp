@@ -71,10 +71,20 @@ TEST_F(RenFiles, ARecordStaysWhereItIsWhileOthersComeAndGo) {
 }
 
 TEST_F(RenFiles, SortsByTheOrderOfTheTable) {
-    for (const auto& [name, order] : {std::pair{"a", INT_MAX}, {"b", INT_MIN}, {"c", 0}, {"d", 0}})
-        files.AddFile(name).OrderIndex = order;
-    files.SortByIndex();
-    EXPECT_EQ(Listed(), (QStringList{"b", "c", "d", "a"}));
+    // The rows of a table in a new order, then keys that no table gives: equal ones keep theirs.
+    const std::pair<std::vector<int>, QStringList> cases[] = {
+        {{2, 0, 3, 1}, {"b", "d", "a", "c"}},
+        {{INT_MAX, INT_MIN, 0, 0}, {"b", "c", "d", "a"}},
+        {{1, 0, 0, 2}, {"b", "c", "a", "d"}},
+        {{1, 4, 0, 2}, {"c", "a", "d", "b"}},
+    };
+    for (const auto& [orders, sorted] : cases) {
+        files.Clear();
+        for (int i = 0; i < 4; ++i)
+            files.AddFile(QString(QChar(u'a' + i))).OrderIndex = orders[i];
+        files.SortByIndex();
+        EXPECT_EQ(Listed(), sorted);
+    }
 }
 
 TEST_F(RenFiles, AddsAFolderAsTheSettingsSay) {
