@@ -24,20 +24,34 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
+[[noreturn]] void Refuse(const QString& reason) {
+    throw Exception(u"Invalid request: "_s + reason);
+}
+
+// A missing member is an empty list; one of another kind is refused.
+QJsonArray ListOf(const QJsonObject& request, QLatin1StringView member) {
+    const QJsonValue value = request[member];
+    if (!value.isUndefined() && !value.isArray())
+        Refuse(member + u" is not a list"_s);
+    return value.toArray();
+}
+
 QJsonObject ParseRequest(const std::string& line) {
     QJsonParseError error;
     const auto request = QJsonDocument::fromJson(QByteArray::fromStdString(line), &error);
     if (error.error != QJsonParseError::NoError)
-        throw Exception(u"Invalid request: "_s + error.errorString());
+        Refuse(error.errorString());
     if (!request.isObject())
-        throw Exception(u"Invalid request: not an object"_s);
+        Refuse(u"not an object"_s);
     return request.object();
 }
 
 // An unknown rule is skipped, as it is in a preset.
 TRules RulesOf(const QJsonObject& request, const RuleRegistry& registry) {
     TRules rules;
-    for (const QJsonValue item : request["rules"_L1].toArray()) {
+    for (const QJsonValue item : ListOf(request, "rules"_L1)) {
+        if (!item.isObject())
+            Refuse(u"a rule is not an object"_s);
         if (auto rule =
                 registry.CreateRule(item["name"_L1].toString(), item["config"_L1].toString()))
             rules.push_back(std::move(rule));
@@ -47,8 +61,11 @@ TRules RulesOf(const QJsonObject& request, const RuleRegistry& registry) {
 
 QJsonArray Preview(const QJsonObject& request, const RuleRegistry& registry) {
     TRenFiles files;
-    for (const QJsonValue path : request["files"_L1].toArray())
+    for (const QJsonValue path : ListOf(request, "files"_L1)) {
+        if (!path.isString())
+            Refuse(u"a file is not a text"_s);
         files.AddFile(path.toString());
+    }
     ApplyRules(files, RulesOf(request, registry), Settings{});
 
     QJsonArray names;

@@ -20,7 +20,9 @@ TEST(RuleProbe, AnswersEachLineBeforeItGetsTheNext) {
     EXPECT_EQ(
         ask(R"({"rules":[{"name":"Insert","config":"TEXT:x_;WHERE:1"}],"files":["/a/b.txt","é"]})"),
         R"({"names":["x_b.txt","x_é"]})");
-    EXPECT_TRUE(ask("{").startsWith(R"({"error":")"));
+    for (const QByteArray request :
+         {"{", "[]", R"({"files":[1]})", R"({"files":"a"})", R"({"rules":["Insert"],"files":[]})"})
+        EXPECT_TRUE(ask(request).startsWith(R"({"error":"Invalid request: )")) << request.data();
     EXPECT_EQ(ask("{}"), R"({"names":[]})");
     probe.closeWriteChannel();
     ASSERT_TRUE(probe.waitForFinished());
