@@ -92,6 +92,35 @@ TEST_F(Rules, DefaultsAreStoredUnderTheirKeysInOrder) {
     EXPECT_EQ(registry.CreateRule("Inser", ""), nullptr);
 }
 
+TEST_F(Rules, TheRegistryOffersEachTypeOnceInTheOrderOfTheAddRuleDialog) {
+    const char* const types[][2] = {
+        {"Insert", "Use this rule to insert text into the filenames."},
+        {"Delete", "Use this rule to delete text from the filenames."},
+        {"Remove", "Use this rule to remove text from the filenames."},
+        {"Replace", "Use this rule to replace text in the filenames."},
+        {"Extension", "Use this rule to change extension of the filenames."},
+        {"Strip", "Use this rule to strip sets of charachters from the filenames."},
+        {"Case", "Use this rule to change the case of the filenames."},
+        {"Serialize", "Use this rule to serialize the filenames (add incremented numbers)."},
+        {"CleanUp", "Use this rule to clean up the filenames."},
+        {"Translit",
+         "Use this rule to transliterate letters in the filenames from one language into "
+         "another."},
+        {"RegEx", nullptr},
+        {"Script", nullptr},
+        {"UserInput", "Use this rule to assign names of files to the lines of text."},
+    };
+    const TRules& prototypes = registry.RulePrototypes();
+    ASSERT_EQ(prototypes.size(), std::size(types));
+    for (std::size_t i = 0; i < prototypes.size(); ++i) {
+        EXPECT_EQ(prototypes[i]->Name(), types[i][0]);
+        if (types[i][1]) {
+            EXPECT_EQ(prototypes[i]->Description(), types[i][1]);
+        }
+        EXPECT_EQ(FindRuleByName(prototypes, prototypes[i]->Name().toLower()), prototypes[i].get());
+    }
+}
+
 TEST_F(Rules, Statements) {
     const QString cases[][3] = {
         {"Insert", "TEXT:%251", R"(Insert "%1")"},
