@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -173,6 +174,19 @@ struct ListSteps {
     double Total() const { return add + preview + validate + sort + remove; }
 };
 
+constexpr std::array kListSteps{
+    std::pair{"add", &ListSteps::add}, std::pair{"preview", &ListSteps::preview},
+    std::pair{"validate", &ListSteps::validate}, std::pair{"sort", &ListSteps::sort},
+    std::pair{"remove", &ListSteps::remove}};
+
+// Of each step, the best time seen.
+void KeepBest(ListSteps& best, const ListSteps& steps) {
+    for (const auto& [name, step] : kListSteps) {
+        if (best.*step == 0 || steps.*step < best.*step)
+            best.*step = steps.*step;
+    }
+}
+
 ListSteps TimeListSteps(int count, const TRules& rules) {
     ListSteps steps;
     TRenFiles files;
@@ -194,7 +208,7 @@ ListSteps TimeListSteps(int count, const TRules& rules) {
     return steps;
 }
 
-// Also reports each step's growth.
+// Also reports the growth of each step, from its best times.
 void list_growth(benchmark::State& state) {
     SilentPrompter prompter;
     const RuleRegistry registry(prompter);
@@ -204,20 +218,17 @@ void list_growth(benchmark::State& state) {
     ReportRatio(
         state,
         [&] {
-            many = TimeListSteps(kManyFiles, rules);
-            return many.Total();
+            const ListSteps steps = TimeListSteps(kManyFiles, rules);
+            KeepBest(many, steps);
+            return steps.Total();
         },
         [&] {
-            few = TimeListSteps(kFileCount, rules);
-            return few.Total() * kGrowth;
+            const ListSteps steps = TimeListSteps(kFileCount, rules);
+            KeepBest(few, steps);
+            return steps.Total() * kGrowth;
         });
-    const auto growth = [&](double ListSteps::*step) { return many.*step / (few.*step * kGrowth); };
-    state.counters["add"] = growth(&ListSteps::add);
-    state.counters["preview"] = growth(&ListSteps::preview);
-    state.counters["validate"] = growth(&ListSteps::validate);
-    state.counters["sort"] = growth(&ListSteps::sort);
-    state.counters["remove"] = growth(&ListSteps::remove);
-    state.counters["million_seconds"] = many.Total();
+    for (const auto& [name, step] : kListSteps)
+        state.counters[name] = many.*step / (few.*step * kGrowth);
 }
 RATIO_BENCHMARK(list_growth, 2);
 
