@@ -157,7 +157,7 @@ void rename(benchmark::State& state) {
         },
         [&] { return SecondsOf(renameBack); });
 }
-RATIO_BENCHMARK(rename, 3);
+RATIO_BENCHMARK(rename, 2);
 
 // What a list of files costs a file, at a million files over a tenth of that: 1 for linear time,
 // 1.2 for n log n, 10 for quadratic. The files need not exist, so each step still asks the disk.
