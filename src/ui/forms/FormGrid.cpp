@@ -26,6 +26,19 @@ QHBoxLayout* NewRow(std::span<QWidget* const> widgets) {
     return row;
 }
 
+// Tab follows the line, wherever its controls were made. Qt's focus chain is a ring, and it leaves
+// a widget where it is when the previous one that takes focus, going round, is already the one it
+// should follow: in a new window, the last control before the first. But the chain becomes a line
+// once the window is put into another, so the host takes focus for a moment, to mark where the line
+// begins.
+void ChainFocus(QWidget& host, const QList<QWidget*>& line) {
+    const Qt::FocusPolicy policy = host.focusPolicy();
+    host.setFocusPolicy(Qt::TabFocus);
+    for (qsizetype i = 1; i < line.size(); ++i)
+        QWidget::setTabOrder(line[i - 1], line[i]);
+    host.setFocusPolicy(policy);
+}
+
 }  // namespace
 
 FormGrid::FormGrid(QWidget& host) : grid_(new QGridLayout(&host)) {
@@ -52,6 +65,7 @@ void FormGrid::AddField(const QString& caption, QWidget* control, Widgets button
     AddCaption(caption, control);
     QHBoxLayout* row = NewRow(buttons);
     row->insertWidget(0, control);
+    ChainFocus(*grid_->parentWidget(), QList<QWidget*>{control} + QList<QWidget*>(buttons));
     grid_->addLayout(row, row_, kOptions, 1, kColumnCount - kOptions);
     NextRow();
 }
@@ -108,6 +122,8 @@ void FormGrid::AddPane(const QString& caption, QWidget* control, Widgets buttons
     hasPane_ = true;
     QHBoxLayout* row = NewRow(buttons);
     row->insertWidget(0, NewCaption(caption, control), 1);
+    // The buttons stand above the pane.
+    ChainFocus(*grid_->parentWidget(), QList<QWidget*>(buttons) << control);
     grid_->addLayout(row, row_, kCaptions, 1, kColumnCount);
     NextRow();
     AddWide(control);
