@@ -28,10 +28,10 @@ struct Program : testing::Test {
             .trimmed();
     }
 
-    QByteArray RunWithoutDisplay(const QStringList& arguments) const {
-        return OutputOf(
-            QStringList{"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-C", files.Path(), path} +
-            arguments);
+    QByteArray RunWithoutDisplay(const QStringList& arguments, const QString& folder = {}) const {
+        return OutputOf(QStringList{"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-C",
+                                    folder.isEmpty() ? files.Path() : folder, path} +
+                        arguments);
     }
 
     const TempFolder home;
@@ -44,7 +44,7 @@ TEST_F(Program, RenamesWhatASecondStartHandsOverEvenAfterACrash) {
                "[Settings]\nDisplayMsgOnSuccessfulRename=0\n"
                "CloseProgramAfterSuccessfulRename=1\nSaveAndLoadDefaultPreset=1\n");
     home.Write("Presets/[default].qlp", "[Rule0]\nName=Insert\nConfig=TEXT:new+;WHERE:1\n");
-    for (const char* name : {"-style", "b", "c"})
+    for (const char* name : {"-style", "sub/b", "sub/c"})
         files.Write(name);
 
     QProcess crashed;
@@ -55,14 +55,15 @@ TEST_F(Program, RenamesWhatASecondStartHandsOverEvenAfterACrash) {
     QProcess running;
     running.setWorkingDirectory(files.Path());
     const QString window = Start(running, {"/enqueue", "-style"});
-    EXPECT_EQ(RunWithoutDisplay({"/enqueue", "b", "./c"}), "");
+    // Relative to the folder of the second start, not to that of the first.
+    EXPECT_EQ(RunWithoutDisplay({"/enqueue", "b", "./c"}, files.Path("sub")), "");
     EXPECT_TRUE(RunWithoutDisplay({"/uninstall"}).startsWith("Seems that Quillix is currently"));
 
     OutputOf({"xdotool", "windowfocus", "--sync", window, "key", "F5", "F6"});
     ASSERT_TRUE(running.waitForFinished(kPatienceMs));
     EXPECT_EQ(running.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(running.exitCode(), 0);
-    EXPECT_EQ(files.Entries(), (QStringList{"new -style", "new b", "new c"}));
+    EXPECT_EQ(files.Entries(), (QStringList{"new -style", "sub/", "sub/new b", "sub/new c"}));
     EXPECT_TRUE(home.Read("quillix.ini").contains("FilesTableColumns=0|3|4|"));
 }
 
