@@ -79,6 +79,30 @@ TEST_F(MainWindow, SettingsRulesColumnsAndBoundsSurviveARestart) {
     EXPECT_EQ(Rules().GetRuleAt(0)->GetStatement(), "Insert \"kept \" as Prefix");
 }
 
+// A key that two commands share where both apply would start neither. A command of a view has its
+// keys in that view only; every other, in the whole window.
+TEST_F(MainWindow, NoKeyStartsTwoCommands) {
+    QMap<std::pair<QKeySequence, const QObject*>, QString> taken;
+    for (const QAction* item : Window().findChildren<QAction*>()) {
+        QObjectList places{nullptr};
+        if (item->shortcutContext() == Qt::WidgetShortcut) {
+            places = item->associatedObjects();
+            places.removeIf([](const QObject* place) { return !place->isWidgetType(); });
+        }
+        for (const QKeySequence& key : item->shortcuts()) {
+            for (const QObject* place : places) {
+                const QString other = taken.value({key, place}, taken.value({key, nullptr}));
+                EXPECT_EQ(other, QString())
+                    << key.toString().toStdString() << " of " << item->objectName().toStdString();
+                taken[{key, place}] = item->objectName();
+            }
+        }
+    }
+    for (const auto& [key, place] : taken.keys())
+        EXPECT_FALSE(place && taken.contains({key, nullptr})) << key.toString().toStdString();
+    EXPECT_GT(taken.size(), 20);
+}
+
 TEST_F(MainWindow, NoMenuUsesAHotKeyTwice) {
     for (const QMenu* menu : Window().menuBar()->findChildren<QMenu*>()) {
         QSet<QKeySequence> taken;
