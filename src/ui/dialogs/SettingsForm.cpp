@@ -60,6 +60,7 @@ void TForm_Settings::ShowPage(Page page) {
 void TForm_Settings::accept() {
     // The desktop takes a while to note new entries.
     const WaitCursor wait;
+    registrations_.Store();
     bound_.Store();
     Dialog::accept();
     emit Saved();
@@ -78,8 +79,8 @@ QCheckBox* TForm_Settings::Option(const QString& setting, const QString& caption
 QCheckBox* TForm_Settings::EntryOption(const QString& name, const QString& caption,
                                        const DesktopEntry& entry) {
     auto* box = NewControl<QCheckBox>(this, "CheckBox_" + name, caption);
-    bound_.Bind([box, entry] { box->setChecked(entry.isRegistered()); },
-                [box, entry] { ShowingErrors([&] { entry.apply(box->isChecked()); }); });
+    registrations_.Bind([box, entry] { box->setChecked(entry.isRegistered()); },
+                        [box, entry] { ShowingErrors([&] { entry.apply(box->isChecked()); }); });
     return box;
 }
 

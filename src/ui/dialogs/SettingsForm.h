@@ -43,7 +43,10 @@ signals:
     void Saved();
 
 protected:
-    void FormShow() override { bound_.Load(); }
+    void FormShow() override {
+        registrations_.Load();
+        bound_.Load();
+    }
 
 private:
     FormGrid AddPage(const QString& name, const QString& caption);
@@ -56,6 +59,9 @@ private:
     void AddMiscPage(const DesktopEntries& entries);
 
     Settings& settings_;
+    // Applied before the settings are stored, so that a failure leaves the settings as they were
+    // when its message appears.
+    BoundControls registrations_{*this};
     BoundControls bound_{*this};
     QTabWidget* pages_;
 };

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QFile>
+#include <QLabel>
 #include <QSignalSpy>
 #include <QTabWidget>
 
@@ -109,7 +110,12 @@ TEST_F(SettingsForm, AFailedRegistrationIsReportedAndStopsNothingElse) {
     form.show();
     Click(form, "CheckBox_AddToFolderContextMenu");
     Child<QLineEdit>(form, "Edit_DragFilesText").setText(" Here ");
-    user.Answers("No room for folder");
+    // The desktop entries come first, so nothing else is stored yet when one fails.
+    user.Then([this](QDialog& box) {
+        EXPECT_EQ(Child<QLabel>(box, "Message").text(), "No room for folder");
+        EXPECT_EQ(settings.DragFilesText, Settings().DragFilesText);
+        Click(box, "OK");
+    });
     Click(form, "BitBtn_Save");
     EXPECT_EQ(applied, QStringList({"+preset", "+folder", "-file"}));
     EXPECT_EQ(settings.DragFilesText, " Here ");
