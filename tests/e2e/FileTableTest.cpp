@@ -1,6 +1,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <QFileInfo>
 #include <QMenu>
 #include <QMimeData>
 
@@ -181,6 +182,10 @@ TEST_F(FilesTable, ExportsAndImportsTheList) {
     user.Then(Picks(home.Path("list.csv")));
     Choose("ImportGlobalFilesAndPreview");
     EXPECT_EQ(Names(), "a,b c");
+
+    user.Then(Picks(home.Path("missing/list.csv"))).Answers("Cannot create");
+    Choose("ExportGlobalFilesAndUndo");
+    EXPECT_FALSE(QFileInfo::exists(home.Path("missing")));
     EXPECT_EQ(Column(kNewNameColumn), (QStringList{"x", "y,z"}));
 }
 

@@ -57,6 +57,22 @@ TEST_F(MainWindow, APresetIsSavedAndLoadedFromTheMenuAndTheCommandLine) {
     EXPECT_EQ(Column(kNewNameColumn), QStringList{"saved a"});
 }
 
+TEST_F(MainWindow, TheFirstNinePresetsHaveShortcuts) {
+    EXPECT_FALSE(Item("ManagePresets").isEnabled() || Item("BrowsePresets").isEnabled());
+    for (int number = 1; number <= 10; ++number)
+        home.Write(QString("Presets/%1.qlp").arg(number, 2, 10, QChar(u'0')),
+                   "[Rule0]\nName=Case\n");
+    Choose("ReScanPresets");
+    EXPECT_TRUE(Item("ManagePresets").isEnabled() && Item("BrowsePresets").isEnabled());
+
+    QStringList shortcuts;
+    for (const QAction* item : Window().findChildren<QAction*>("MenuItem_Preset"))
+        shortcuts += item->text() + ' ' + item->shortcut().toString();
+    EXPECT_EQ(shortcuts,
+              (QStringList{"01 Ctrl+1", "02 Ctrl+2", "03 Ctrl+3", "04 Ctrl+4", "05 Ctrl+5",
+                           "06 Ctrl+6", "07 Ctrl+7", "08 Ctrl+8", "09 Ctrl+9", "10 "}));
+}
+
 TEST_F(MainWindow, SettingsRulesColumnsAndBoundsSurviveARestart) {
     user.Then([](QDialog& form) {
         Click(form, "CheckBox_RememberLocation");
