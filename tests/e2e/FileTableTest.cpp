@@ -179,6 +179,8 @@ TEST_F(FilesTable, ExportsAndImportsTheList) {
     Choose("ImportGlobalFilesAndPreview");
     EXPECT_EQ(Names(), "a,b c later");
 
+    // A preview would replace the names that were read.
+    Options().AutoPreviewOnFilesAdded = true;
     user.Then(Picks(home.Path("list.csv")));
     Choose("ImportGlobalFilesAndPreview");
     EXPECT_EQ(Names(), "a,b c");

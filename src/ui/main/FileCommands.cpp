@@ -62,14 +62,14 @@ void FileCommands::AddFile(QString path) {
         workspace_.RenFiles.AddFile(path);
 }
 
-void FileCommands::FilesAdded() {
+void FileCommands::FilesAdded(bool mayPreview) {
     const Settings& settings = workspace_.settings;
     // Sorted first, so that a preview numbers the files in the order in which they are shown.
     if (settings.ResortOnAddedFiles)
         table_.Columns().Resort();
     else
         table_.Columns().ClearSorting();
-    if (settings.AutoPreviewOnFilesAdded)
+    if (settings.AutoPreviewOnFilesAdded && mayPreview)
         renaming_.Preview();
     else if (settings.AutoSizeTable)
         table_.Columns().AutoSize();
@@ -124,7 +124,7 @@ void FileCommands::Import() {
     if (!workspace_.RenFiles.ImportFromFile(workspace_.prompter))
         return;
     table_.Rebuild();
-    FilesAdded();
+    FilesAdded(false);
 }
 
 }  // namespace quillix

@@ -29,7 +29,8 @@ public:
 
 private:
     void AddFile(QString path);
-    void FilesAdded();
+    // `mayPreview` is false where the files come with their new names.
+    void FilesAdded(bool mayPreview = true);
 
     Workspace& workspace_;
     FileTable& table_;
