@@ -89,9 +89,9 @@ std::optional<TRules> Presets::LoadPreset(const QString& nameOrPath, bool isPath
     return LoadRulesFromFile(path, registry_);
 }
 
-void Presets::ImportPresetFile(const QString& path) const {
+bool Presets::ImportPresetFile(const QString& path) const {
     files_.CreateFolder();
-    Uni_CopyFileW(path, files_.PathOf(WideExtractBaseName(path)), true);
+    return Uni_CopyFileW(path, files_.PathOf(WideExtractBaseName(path)), true);
 }
 
 std::optional<TRules> Presets::LoadDefaultPreset(const Settings& settings) {

@@ -35,8 +35,8 @@ public:
     bool SavePreset(const QString& name, const TRules& rules);
     // Nothing when there is no such file: the rules list then stays as it is.
     std::optional<TRules> LoadPreset(const QString& nameOrPath, bool isPath = false);
-    // Copies a file into the folder, unless a preset has its name already.
-    void ImportPresetFile(const QString& path) const;
+    // Copies a file into the folder, unless a preset has its name already. False when it did not.
+    bool ImportPresetFile(const QString& path) const;
 
     // The rules list between two runs of the program, if the settings ask for that.
     std::optional<TRules> LoadDefaultPreset(const Settings& settings);

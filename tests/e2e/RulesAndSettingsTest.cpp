@@ -47,6 +47,8 @@ TEST_F(MainWindow, APresetIsSavedAndLoadedFromTheMenuAndTheCommandLine) {
     Choose("SavePreset");
     user.Then(Picks(files.Write("R&B.qlp", "[Rule0]\nName=Insert\nConfig=TEXT:added+;WHERE:1")));
     Choose("AddPresets");
+    user.Then(Picks(files.Path("R&B.qlp"))).Answers("Could not copy the \"R&B\" preset!");
+    Choose("AddPresets");
 
     AddFiles({"a"});
     Press(Qt::Key_2, Qt::ControlModifier);

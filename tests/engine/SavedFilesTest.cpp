@@ -58,8 +58,8 @@ TEST_F(SavedFiles, SectionsLoadInFileOrderAndUnknownRulesAreSkipped) {
     EXPECT_FALSE(presets.LoadPreset("missing"));
     EXPECT_EQ(presets.LastPresetName(), "where");
 
-    presets.ImportPresetFile(path);
-    presets.ImportPresetFile(temp.Write("where.qlp", "second"));
+    EXPECT_TRUE(presets.ImportPresetFile(path));
+    EXPECT_FALSE(presets.ImportPresetFile(temp.Write("where.qlp", "second")));
     EXPECT_EQ(temp.Read("Presets/where.qlp"), temp.Read("else/where.ini"));
 }
 

@@ -3,13 +3,16 @@
 #include <QMenu>
 
 #include "engine/Presets.h"
+#include "ui/Messages.h"
 #include "ui/forms/Controls.h"
 #include "ui/main/Actions.h"
 #include "ui/main/Dialogs.h"
 #include "ui/main/RulesList.h"
 #include "ui/shell/Shell.h"
 #include "unicode/controls/Hotkeys.h"
+#include "unicode/controls/MessageDialog.h"
 #include "unicode/controls/UniOpenDialog.h"
+#include "utilities/FileNames.h"
 
 namespace quillix {
 namespace {
@@ -69,8 +72,11 @@ void PresetsMenu::AddPresets() {
     dialog.Filter = "Quillix Presets (*.qlp)|*.qlp";
     dialog.AllowMultiSelect = true;
     dialog.Execute();
-    for (const QString& path : dialog.Files())
-        presets_.ImportPresetFile(path);
+    for (const QString& path : dialog.Files()) {
+        if (!presets_.ImportPresetFile(path))
+            WideMessageDlg(LoadMessage(Message::PresetNotCopied, {WideExtractBaseName(path)}),
+                           TMsgDlgType::mtError);
+    }
     RebuildPresetsMenu();
 }
 
