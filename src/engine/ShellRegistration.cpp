@@ -1,7 +1,8 @@
 // Each verb is a desktop entry, which file managers offer for its MIME types. The user's own
 // entries outrank the system's, so where no default application was chosen ours would become it.
 // To prevent that, the default that was in force is written down in the list of the lowest rank,
-// and the entry records this so that unregistering can take it back.
+// and the entry records this so that unregistering can take it back. A type that no other
+// application opens is left out, since any application listed for it becomes its default.
 
 #include "engine/ShellRegistration.h"
 
@@ -81,19 +82,25 @@ void UpdateCache(const QString& tool, const QString& subfolder) {
         throw Exception(tool + " failed:\r" + QString::fromUtf8(output));
 }
 
-// Returns "type=entry;" for each default that it has written down.
-QString KeepDefaults(const QString& mimeTypes) {
+struct KeptDefaults {
+    QString types;    // those that another application opens, each followed by ";"
+    QString written;  // "type=entry;" for each default that has been written down
+};
+
+KeptDefaults KeepDefaults(const QString& mimeTypes) {
     TMemIniFile defaults(DefaultsPath());
-    QString kept;
+    KeptDefaults kept;
     for (const QString& type : mimeTypes.split(u';', Qt::SkipEmptyParts)) {
         const QString entry = DefaultApplicationFor(type);
-        if (!entry.isEmpty() && !IsOwnDesktopEntry(entry) &&
-            defaults.ReadString(kDefaultsSection, type, {}).isEmpty()) {
+        if (entry.isEmpty() || IsOwnDesktopEntry(entry))
+            continue;
+        kept.types += type + u';';
+        if (defaults.ReadString(kDefaultsSection, type, {}).isEmpty()) {
             defaults.WriteString(kDefaultsSection, type, entry);
-            kept += type + u'=' + entry + u';';
+            kept.written += type + u'=' + entry + u';';
         }
     }
-    if (!kept.isEmpty()) {
+    if (!kept.written.isEmpty()) {
         WideForceDirectories(FolderOf(DefaultsPath()));
         defaults.UpdateFile("\n");
     }
@@ -181,13 +188,17 @@ void ShellRegistration::WriteEntry(const Verb& verb) const {
                         programFile_);
 
     QString kept = TMemIniFile(verb.Path()).ReadString(kEntrySection, kKeptDefaultsKey, {});
-    if (!verb.mayBeDefault)
-        kept += KeepDefaults(verb.mimeTypes);
+    QString mimeTypes = verb.mimeTypes;
+    if (!verb.mayBeDefault) {
+        const KeptDefaults defaults = KeepDefaults(verb.mimeTypes);
+        mimeTypes = defaults.types;
+        kept += defaults.written;
+    }
     const QString text = QStringLiteral(
                              "[Desktop Entry]\nType=Application\nName=%1\nIcon=quillix\n"
                              "Exec=%2 %3\nMimeType=%4\nNoDisplay=true\n%5=%6\n")
                              .arg(verb.caption, QuoteForExec(programFile_), verb.arguments,
-                                  verb.mimeTypes, kKeptDefaultsKey, kept);
+                                  mimeTypes, kKeptDefaultsKey, kept);
     Install(verb.Path(), text.toUtf8());
 }
 

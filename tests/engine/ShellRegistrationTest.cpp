@@ -37,6 +37,8 @@ TEST(ShellRegistration, TheDesktopOffersTheProgramAndKeepsItsDefaults) {
             << known.data();
         EXPECT_EQ(DefaultApplicationFor(type), "viewer.desktop");
     }
+    // Listed for a type that nothing else opens, the verb would become what opens it.
+    EXPECT_FALSE(OutputOf({"gio", "mime", "application/octet-stream"}).contains("quillix"));
 
     registration.UninstallRegistrations();
     for (const QString& entry : desktop.user.Entries()) {
