@@ -135,6 +135,22 @@ double SecondsForBulkChanges(std::span<QString> names) {
     });
 }
 
+// Rows that take new heights while a caller asks where each one is, as a measuring pass does.
+double SecondsForPlacing(std::span<QString> names) {
+    constexpr int kChangeEvery = 100;
+    NameGrid grid;
+    grid.Fill(names);
+    const NodeWalker& walk = grid.Walk();
+    return SecondsOf([&] {
+        int row = 0;
+        for (PGridNode node = walk.GetFirst(); node; node = walk.GetNext(node), ++row) {
+            if (row % kChangeEvery == 0)
+                grid.Rows().SetNodeHeight(node, node->NodeHeight + 1);
+            benchmark::DoNotOptimize(grid.Cells().GetDisplayRect(node, 0, false));
+        }
+    });
+}
+
 void grid_fill(benchmark::State& state) {
     std::vector<QString> names = RandomNames(kManyRows);
     ReportRatio(
@@ -205,6 +221,14 @@ void grid_bulk_growth(benchmark::State& state) {
         });
 }
 RATIO_BENCHMARK(grid_bulk_growth, 5);
+
+void grid_place_growth(benchmark::State& state) {
+    std::vector<QString> names = RandomNames(kManyRows);
+    ReportRatio(
+        state, [&] { return SecondsForPlacing(names); },
+        [&] { return SecondsForPlacing(std::span(names).first(kFewRows)); });
+}
+RATIO_BENCHMARK(grid_place_growth, 5);
 
 }  // namespace
 }  // namespace quillix::bench

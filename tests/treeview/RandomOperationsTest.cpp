@@ -215,5 +215,61 @@ TEST(RandomOperations, KeepTheTreeEqualToItsModel) {
     }
 }
 
+// The top of a row, added up row by row.
+int PlainTopOf(TBaseTreeGrid& tree, PGridNode wanted) {
+    int top = 0;
+    const NodeWalker& walk = tree.Walk();
+    for (PGridNode row = walk.GetFirstVisibleNoInit(); row != wanted;
+         row = walk.GetNextVisibleNoInit(row))
+        top += row->NodeHeight;
+    return top;
+}
+
+// Only the rows that are asked for are placed again after a change, so the questions come in
+// any order between the changes.
+TEST(RandomOperations, PlaceRowsRightBetweenChangesOfHeight) {
+    for (unsigned seed = 1; seed <= 8; ++seed) {
+        std::mt19937 random(seed);
+        const auto below = [&](std::size_t limit) { return random() % limit; };
+        TestGrid grid;
+        grid.Build("a(b c(d e) f) g h i j k l m");
+        int names = 0;
+        for (int step = 0; step < 3000; ++step) {
+            std::vector<PGridNode> nodes;
+            for (PGridNode node = grid.Walk().GetFirstNoInit(); node;
+                 node = grid.Walk().GetNextNoInit(node))
+                nodes.push_back(node);
+            if (nodes.empty()) {
+                grid.Add(QString::number(++names));
+                continue;
+            }
+            const PGridNode node = nodes[below(nodes.size())];
+            switch (below(8)) {
+            case 0: grid.Expansion().SetVisible(node, !node->Has(vsVisible)); break;
+            case 1: grid.Expansion().ToggleNode(node); break;
+            case 2:
+                if (nodes.size() > 4)
+                    grid.Structure().DeleteNode(node);
+                break;
+            case 3:
+                if (nodes.size() < 40)
+                    grid.Add(QString::number(++names), below(3) == 0 ? nullptr : node);
+                break;
+            default: grid.Rows().SetNodeHeight(node, static_cast<int>(below(30))); break;
+            }
+            for (int question = 0; question < 3; ++question) {
+                PGridNode asked = grid.Walk().GetFirstVisibleNoInit();
+                for (std::size_t skip = below(nodes.size()); asked && skip > 0; --skip)
+                    asked = grid.Walk().GetNextVisibleNoInit(asked);
+                if (asked) {
+                    ASSERT_EQ(RowIndex::TopOf(asked), PlainTopOf(grid, asked))
+                        << "seed " << seed << ", step " << step;
+                }
+            }
+        }
+        ExpectConsistent(grid);
+    }
+}
+
 }  // namespace
 }  // namespace quillix::test

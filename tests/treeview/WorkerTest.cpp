@@ -3,6 +3,7 @@
 #include <memory>
 
 #include <QTest>
+#include <QTimer>
 
 #include "treeview/TestGrid.h"
 #include "treeview/view/ValidationWorker.h"
@@ -69,7 +70,12 @@ TEST(Worker, NodesAndTreesMayGoWhileItRuns) {
     };
     Fill(*grid, 100'000);
     waitForStart();
+    // A change neither waits for the worker nor lets any other event in meanwhile.
+    bool interrupted = false;
+    QTimer::singleShot(0, [&] { interrupted = true; });
     grid->Structure().SetRootNodeCount(4500);
+    EXPECT_FALSE(interrupted);
+    EXPECT_FALSE(grid->Has(tsUseCache));
     ASSERT_TRUE(Reaches(*grid, tsUseCache));
     ExpectConsistent(*grid);
 

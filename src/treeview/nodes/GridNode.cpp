@@ -16,6 +16,24 @@ void NumberChildren(PGridNode parent) {
         offset += child->ShownHeight();
     }
     parent->childrenNumbered = true;
+    parent->placedUpTo = nullptr;
+}
+
+// Finds the offsets of the siblings from the last one known up to `node`.
+void PlaceChildrenUpTo(const TGridNode* node) {
+    const PGridNode parent = node->Parent;
+    NumberChildren(parent);
+    const TGridNode* known = parent->placedUpTo;
+    if (!known || node->storedIndex <= known->storedIndex)
+        return;
+    std::uint32_t offset = known->storedOffset + known->ShownHeight();
+    PGridNode child = known->NextSibling;
+    for (; child != node; child = child->NextSibling) {
+        child->storedOffset = offset;
+        offset += child->ShownHeight();
+    }
+    child->storedOffset = offset;
+    parent->placedUpTo = child->NextSibling ? child : nullptr;
 }
 
 int Depth(const TGridNode* node) {
@@ -44,7 +62,8 @@ std::uint32_t TGridNode::Index() const {
 }
 
 std::uint32_t TGridNode::Offset() const {
-    NumberChildren(Parent);
+    if (Parent)
+        PlaceChildrenUpTo(this);
     return storedOffset;
 }
 

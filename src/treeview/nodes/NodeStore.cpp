@@ -36,6 +36,15 @@ void UnsettleFollowers(const TGridNode* node) {
         node->Parent->childrenNumbered = false;
 }
 
+// The node takes another height: its followers keep their numbers, only their offsets change.
+void MoveFollowers(PGridNode node) {
+    const PGridNode parent = node->Parent;
+    if (!node->NextSibling || !parent->childrenNumbered)
+        return;
+    if (!parent->placedUpTo || node->storedIndex < parent->placedUpTo->storedIndex)
+        parent->placedUpTo = node;
+}
+
 }  // namespace
 
 NodeStore::NodeStore(TBaseTreeGrid& tree) {
@@ -112,6 +121,7 @@ void NodeStore::Link(PGridNode node, PGridNode destination, TGridNodeAttachMode 
 
     node->storedIndex = parent->ChildCount++;
     node->storedOffset = previous ? previous->storedOffset + previous->ShownHeight() : 0;
+    UnsettleFollowers(node);
     AdjustTotalCount(parent, node->TotalCount);
     AdjustShownRows(node, true);
 }
@@ -119,6 +129,9 @@ void NodeStore::Link(PGridNode node, PGridNode destination, TGridNodeAttachMode 
 void NodeStore::Unlink(PGridNode node) {
     const PGridNode parent = node->Parent;
     --parent->ChildCount;
+    UnsettleFollowers(node);
+    if (parent->placedUpTo == node)
+        parent->placedUpTo = node->PrevSibling;
     AdjustTotalCount(parent, -node->TotalCount);
     AdjustShownRows(node, false);
     Join(parent, node->PrevSibling, node->NextSibling);
@@ -165,6 +178,7 @@ void NodeStore::SetVisible(PGridNode node, bool visible) {
     if (node->Has(vsVisible) == visible)
         return;
     node->States.Include(vsVisible);
+    MoveFollowers(node);
     AdjustShownRows(node, visible);
     node->States.Set(vsVisible, visible);
 }
@@ -193,7 +207,7 @@ void NodeStore::AdjustTotalHeight(PGridNode node, std::uint32_t difference) {
     ++generation_;
     node->TotalHeight += difference;
     while (!node->IsRoot() && node->Has(vsVisible)) {
-        UnsettleFollowers(node);
+        MoveFollowers(node);
         node = node->Parent;
         if (!node->Has(vsExpanded))
             break;
@@ -204,7 +218,6 @@ void NodeStore::AdjustTotalHeight(PGridNode node, std::uint32_t difference) {
 // Counts the rows of a linked node into the totals above it, or out of them.
 void NodeStore::AdjustShownRows(PGridNode node, bool add) {
     ++generation_;
-    UnsettleFollowers(node);
     if (!node->Has(vsVisible) || !node->Parent->Has(vsExpanded))
         return;
     AdjustTotalHeight(node->Parent, add ? node->TotalHeight : -node->TotalHeight);
