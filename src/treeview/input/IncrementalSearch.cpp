@@ -20,17 +20,27 @@ void IncrementalSearch::Type(const QString& character) {
     const PGridNode start = StartNode();
     const QString text = buffer_ + character;
     // The same letter again steps through the nodes that begin with it.
-    if (buffer_ == character && start && tree_.MatchSearchText(start, text) != 0)
-        Search(character, Step(start, forward), forward);
-    else
-        Search(text, start, forward);
+    const bool found = buffer_ == character && start && tree_.MatchSearchText(start, text) != 0
+                           ? Search(character, Step(start, forward), forward)
+                           : Search(text, start, forward);
+    Missed(found, start);
     KeepAlive();
 }
 
 void IncrementalSearch::Backspace() {
-    if (const QString text = WithoutLastCharacter(buffer_); !text.isEmpty())
-        Search(text, StartNode(), tree_.Behaviour().IncrementalSearchDirection != sdForward);
+    if (const QString text = WithoutLastCharacter(buffer_); !text.isEmpty()) {
+        const PGridNode start = StartNode();
+        // A shorter text looks back the way that the search came.
+        const bool forward = tree_.Behaviour().IncrementalSearchDirection != sdForward;
+        Missed(Search(text, start, forward), start);
+    }
     KeepAlive();
+}
+
+// Typing on from a node that does not fit the text is worth a sound; a fresh start is not.
+void IncrementalSearch::Missed(bool found, PGridNode start) {
+    if (!found && start)
+        QApplication::beep();
 }
 
 void IncrementalSearch::End() {
@@ -45,7 +55,7 @@ void IncrementalSearch::KeepAlive() {
     timeout_.start(tree_.Behaviour().IncrementalSearchTimeout);
 }
 
-void IncrementalSearch::Search(const QString& text, PGridNode from, bool forward) {
+bool IncrementalSearch::Search(const QString& text, PGridNode from, bool forward) {
     PGridNode node = from;
     do {
         if (node && Searchable(node) && tree_.MatchSearchText(node, text) == 0) {
@@ -54,11 +64,11 @@ void IncrementalSearch::Search(const QString& text, PGridNode from, bool forward
             tree_.Focus().SetFocusedNode(node);
             if (lastHit_)
                 tree_.Selection().SelectOnly(node);
-            return;
+            return true;
         }
         node = Step(node, forward);
     } while (node != from);
-    QApplication::beep();
+    return false;
 }
 
 PGridNode IncrementalSearch::StartNode() const {

@@ -19,7 +19,9 @@ public:
     const QString& SearchBuffer() const { return buffer_; }
 
 private:
-    void Search(const QString& text, PGridNode from, bool forward);
+    // Says whether a node was found.
+    bool Search(const QString& text, PGridNode from, bool forward);
+    void Missed(bool found, PGridNode start);
     void KeepAlive();
     PGridNode StartNode() const;
     // Null stands for the gap between the last node and the first.
