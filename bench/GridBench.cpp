@@ -135,7 +135,7 @@ double SecondsForBulkChanges(std::span<QString> names) {
     });
 }
 
-// Rows that take new heights while a caller asks where each one is, as a measuring pass does.
+// Rows that take new heights or go while a caller asks where each one is, one row at a time.
 double SecondsForPlacing(std::span<QString> names) {
     constexpr int kChangeEvery = 100;
     NameGrid grid;
@@ -146,6 +146,8 @@ double SecondsForPlacing(std::span<QString> names) {
         for (PGridNode node = walk.GetFirst(); node; node = walk.GetNext(node), ++row) {
             if (row % kChangeEvery == 0)
                 grid.Rows().SetNodeHeight(node, node->NodeHeight + 1);
+            else if (row % kChangeEvery == kChangeEvery / 2)
+                grid.Structure().DeleteNode(node->PrevSibling);
             benchmark::DoNotOptimize(grid.Cells().GetDisplayRect(node, 0, false));
         }
     });

@@ -225,8 +225,8 @@ int PlainTopOf(TBaseTreeGrid& tree, PGridNode wanted) {
     return top;
 }
 
-// Only the rows that are asked for are placed again after a change, so the questions come in
-// any order between the changes.
+// Only the rows that are asked for are numbered and placed again after a change, so the questions
+// come in any order between the changes.
 TEST(RandomOperations, PlaceRowsRightBetweenChangesOfHeight) {
     for (unsigned seed = 1; seed <= 8; ++seed) {
         std::mt19937 random(seed);
@@ -244,7 +244,8 @@ TEST(RandomOperations, PlaceRowsRightBetweenChangesOfHeight) {
                 continue;
             }
             const PGridNode node = nodes[below(nodes.size())];
-            switch (below(8)) {
+            const PGridNode other = nodes[below(nodes.size())];
+            switch (below(9)) {
             case 0: grid.Expansion().SetVisible(node, !node->Has(vsVisible)); break;
             case 1: grid.Expansion().ToggleNode(node); break;
             case 2:
@@ -255,6 +256,10 @@ TEST(RandomOperations, PlaceRowsRightBetweenChangesOfHeight) {
                 if (nodes.size() < 40)
                     grid.Add(QString::number(++names), below(3) == 0 ? nullptr : node);
                 break;
+            case 4:
+                if (node != other && !HasAsParent(other, node))
+                    grid.Structure().MoveTo(node, other, below(2) ? amInsertBefore : amInsertAfter);
+                break;
             default: grid.Rows().SetNodeHeight(node, static_cast<int>(below(30))); break;
             }
             for (int question = 0; question < 3; ++question) {
@@ -262,6 +267,9 @@ TEST(RandomOperations, PlaceRowsRightBetweenChangesOfHeight) {
                 for (std::size_t skip = below(nodes.size()); asked && skip > 0; --skip)
                     asked = grid.Walk().GetNextVisibleNoInit(asked);
                 if (asked) {
+                    const std::vector<PGridNode> siblings = ChildrenOf(asked->Parent);
+                    const auto place = std::ranges::find(siblings, asked) - siblings.begin();
+                    ASSERT_EQ(asked->Index(), place) << "seed " << seed << ", step " << step;
                     ASSERT_EQ(RowIndex::TopOf(asked), PlainTopOf(grid, asked))
                         << "seed " << seed << ", step " << step;
                 }

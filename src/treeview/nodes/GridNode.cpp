@@ -19,19 +19,28 @@ void NumberChildren(PGridNode parent) {
     parent->placedUpTo = nullptr;
 }
 
-// Finds the offsets of the siblings from the last one known up to `node`.
+// Finds the numbers and offsets of the siblings from the last one known up to `node`. A stale
+// number is never below the true one, so a number up to the last known one is a true one.
 void PlaceChildrenUpTo(const TGridNode* node) {
     const PGridNode parent = node->Parent;
     NumberChildren(parent);
     const TGridNode* known = parent->placedUpTo;
-    if (!known || node->storedIndex <= known->storedIndex)
+    if (!known || (known != parent && node->storedIndex <= known->storedIndex))
         return;
-    std::uint32_t offset = known->storedOffset + known->ShownHeight();
-    PGridNode child = known->NextSibling;
+    PGridNode child = parent->FirstChild;
+    std::uint32_t index = 0;
+    std::uint32_t offset = 0;
+    if (known != parent) {
+        child = known->NextSibling;
+        index = known->storedIndex + 1;
+        offset = known->storedOffset + known->ShownHeight();
+    }
     for (; child != node; child = child->NextSibling) {
+        child->storedIndex = index++;
         child->storedOffset = offset;
         offset += child->ShownHeight();
     }
+    child->storedIndex = index;
     child->storedOffset = offset;
     parent->placedUpTo = child->NextSibling ? child : nullptr;
 }
@@ -57,7 +66,8 @@ bool HasVisibleChild(const TGridNode* parent) {
 }  // namespace
 
 std::uint32_t TGridNode::Index() const {
-    NumberChildren(Parent);
+    if (Parent)
+        PlaceChildrenUpTo(this);
     return storedIndex;
 }
 

@@ -78,8 +78,9 @@ struct TGridNode {
     // one of them is asked for its place. That keeps a run of changes linear.
     bool childrenNumbered = true;
     std::uint32_t storedIndex = 0;
-    // A change of height keeps the numbers and moves only the children after the one that changed.
-    // Their offsets are found again as far as they are asked for. Null when none is out of place.
+    // A new height or a child that leaves touches only the children after it: they are numbered
+    // and placed again as far as they are asked for, from this child on. Null when none is out of
+    // place; the node itself when all of its children are.
     PGridNode placedUpTo = nullptr;
     std::uint32_t storedOffset = 0;
     std::uint32_t selectionSlot = 0;

@@ -36,13 +36,26 @@ void UnsettleFollowers(const TGridNode* node) {
         node->Parent->childrenNumbered = false;
 }
 
-// The node takes another height: its followers keep their numbers, only their offsets change.
+// Says whether the node is known to be in place. Its number may be stale, but then it is too large.
+bool IsPlaced(const TGridNode* node) {
+    const TGridNode* known = node->Parent->placedUpTo;
+    return !known || (known != node->Parent && node->storedIndex <= known->storedIndex);
+}
+
+// The node takes another height: the offsets of its followers change.
 void MoveFollowers(PGridNode node) {
     const PGridNode parent = node->Parent;
-    if (!node->NextSibling || !parent->childrenNumbered)
-        return;
-    if (!parent->placedUpTo || node->storedIndex < parent->placedUpTo->storedIndex)
+    if (node->NextSibling && parent->childrenNumbered && IsPlaced(node))
         parent->placedUpTo = node;
+}
+
+// The node leaves its list: its followers move up by one place and its height.
+void CloseGap(PGridNode node) {
+    const PGridNode parent = node->Parent;
+    if (parent->childrenNumbered && IsPlaced(node))
+        parent->placedUpTo = node->PrevSibling   ? node->PrevSibling
+                             : node->NextSibling ? parent
+                                                 : nullptr;
 }
 
 }  // namespace
@@ -129,9 +142,7 @@ void NodeStore::Link(PGridNode node, PGridNode destination, TGridNodeAttachMode 
 void NodeStore::Unlink(PGridNode node) {
     const PGridNode parent = node->Parent;
     --parent->ChildCount;
-    UnsettleFollowers(node);
-    if (parent->placedUpTo == node)
-        parent->placedUpTo = node->PrevSibling;
+    CloseGap(node);
     AdjustTotalCount(parent, -node->TotalCount);
     AdjustShownRows(node, false);
     Join(parent, node->PrevSibling, node->NextSibling);
