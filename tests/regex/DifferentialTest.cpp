@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <random>
 
 #include <QRegularExpression>
@@ -17,10 +18,15 @@ namespace {
 using regex::Registers;
 using Spans = std::vector<std::pair<int, int>>;  // start and end of each group; empty for no match
 
-Spans OurSpans(regex::Matcher& matcher, const QString& subject, int from, int groups) {
+// None when the search exceeds the step limit, as a pattern full of back references can.
+std::optional<Spans> OurSpans(regex::Matcher& matcher, const QString& subject, int from,
+                              int groups) {
     std::int64_t steps = 0;
     Spans spans;
-    if (matcher.Search(subject, from, steps)) {
+    bool found = false;
+    if (ErrorFrom([&] { found = matcher.Search(subject, from, steps); }))
+        return std::nullopt;
+    if (found) {
         const Registers& captures = matcher.Captures();
         for (int group = 0; group <= groups; ++group)
             spans.emplace_back(captures[Registers::Start(group)], captures[Registers::End(group)]);
@@ -35,18 +41,21 @@ Spans ReferenceSpans(const QRegularExpressionMatch& match, int groups) {
     return spans;
 }
 
-// Compares unless one of the two refuses the pattern, and tells whether it did so.
-bool Compare(const QString& pattern, const QStringList& subjects) {
+// Compares unless one of the two refuses the pattern, and tells whether it did so. The reference
+// may be written differently where the notations differ.
+bool Compare(const QString& pattern, const QStringList& subjects,
+             const QString& referencePattern = {}) {
     regex::Program program;
     if (ErrorFrom([&] { program = regex::Compile(pattern, {}); }))
         return false;
     // Its shortcuts overestimate the shortest match of a group that refers to itself, as (ab|\1*).
-    const QRegularExpression reference("(*NO_START_OPT)" + pattern);
+    const QRegularExpression reference("(*NO_START_OPT)" +
+                                       (referencePattern.isEmpty() ? pattern : referencePattern));
     if (!reference.isValid())
         return false;
 
-    regex::Matcher plain(program, std::nullopt);
-    regex::Matcher remembering(program, std::nullopt, 0);
+    regex::Matcher plain(program, regex::SeparatorPair());
+    regex::Matcher remembering(program, regex::SeparatorPair(), 0);
     for (const QString& subject : subjects) {
         for (int from = 0; from <= std::min<qsizetype>(subject.size(), 1); ++from) {
             const QRegularExpressionMatch match = reference.match(subject, from);
@@ -54,7 +63,11 @@ bool Compare(const QString& pattern, const QStringList& subjects) {
                 return false;  // it gave up
             const Spans expected = ReferenceSpans(match, reference.captureCount());
             for (regex::Matcher* matcher : {&plain, &remembering}) {
-                EXPECT_EQ(OurSpans(*matcher, subject, from, reference.captureCount()), expected)
+                const std::optional<Spans> ours =
+                    OurSpans(*matcher, subject, from, reference.captureCount());
+                if (!ours)
+                    return false;  // we gave up
+                EXPECT_EQ(*ours, expected)
                     << pattern.toStdString() << " on '" << subject.toStdString() << "' from "
                     << from << (matcher == &plain ? "" : ", remembering");
                 if (testing::Test::HasFailure())
@@ -138,6 +151,104 @@ private:
     int groups_ = 0;
 };
 
+// Patterns about lines, with the reference spelt out: its "^" and "$" do not know our line breaks,
+// and its "$" also matches before a final one.
+class LineGenerator {
+public:
+    explicit LineGenerator(unsigned seed) : random_(seed) {}
+
+    // Ours and the reference's.
+    std::pair<QString, QString> Pattern() {
+        multiLine_ = Below(2) == 0;
+        dotAll_ = Below(2) == 0;
+        std::pair<QString, QString> pattern{
+            QString(multiLine_ ? "(?m)" : "") + (dotAll_ ? "" : "(?-s)"), ""};
+        Append(pattern, Alternatives(2));
+        return pattern;
+    }
+
+    QString Subject() {
+        QString subject;
+        for (int length = Below(8); length > 0; --length)
+            subject += Pick({"a", "a", "b", "\n", "\r", "\r\n", "\v", "\f", "\u2028", "\u2029",
+                             "\u0085", "(", ")", "\u2026", " "});
+        return subject;
+    }
+
+private:
+    using Both = std::pair<QString, QString>;
+
+    inline static const QString kBreak = "[\\n\\r\\x0b\\x0c\\x{85}\\x{2028}\\x{2029}]";
+    inline static const QString kNoBreak = "[^" + kBreak.sliced(1);
+    inline static const QString kNotInPair = "(?<!\\r(?=\\n))";  // between CR and LF
+
+    static void Append(Both& to, const Both& what) {
+        to.first += what.first;
+        to.second += what.second;
+    }
+
+    Both Alternatives(int depth) {
+        Both text = Branch(depth);
+        while (Below(4) == 0) {
+            Append(text, {"|", "|"});
+            Append(text, Branch(depth));
+        }
+        return text;
+    }
+
+    Both Branch(int depth) {
+        Both text;
+        for (int pieces = 1 + Below(4); pieces > 0; --pieces) {
+            if (Below(4) == 0) {
+                Append(text, Position());
+                continue;
+            }
+            Append(text, Atom(depth));
+            if (Below(2) == 0) {
+                const QString quantifier = Pick({"*", "+", "?", "{1,2}", "*?", "+?"});
+                Append(text, {quantifier, quantifier});
+            }
+        }
+        return text;
+    }
+
+    Both Position() {
+        switch (Below(4)) {
+        case 0: return {"^", multiLine_ ? "(?<!" + kNoBreak + ")" + kNotInPair : "\\A"};
+        case 1: return {"$", multiLine_ ? "(?=" + kBreak + "|\\z)" + kNotInPair : "\\z"};
+        case 2: return {"\\A", "\\A"};
+        default: return {"\\Z", "\\z"};
+        }
+    }
+
+    Both Atom(int depth) {
+        if (depth > 0 && Below(4) == 0) {
+            Both group{"(", "("};
+            Append(group, Alternatives(depth - 1));
+            Append(group, {")", ")"});
+            return group;
+        }
+        switch (Below(8)) {
+        case 0: return {".", dotAll_ ? "(?s:.)" : kNoBreak};
+        case 1: return {"\\s", "[ \\t\\n\\r\\f]"};
+        case 2: return {"\\S", "[^ \\t\\n\\r\\f]"};
+        default: {
+            const QString same = Pick({"a", "b", "\\n", "\\r", "[\\r\\n]", "[^a]", "\\(", "\\W"});
+            return {same, same};
+        }
+        }
+    }
+
+    int Below(int limit) { return static_cast<int>(random_() % limit); }
+    QString Pick(std::initializer_list<const char*> choices) {
+        return QString(choices.begin()[Below(static_cast<int>(choices.size()))]);
+    }
+
+    std::mt19937 random_;
+    bool multiLine_ = false;
+    bool dotAll_ = true;
+};
+
 TEST(RegexDifferential, EveryShortPattern) {
     const QStringList subjects = Sequences({"a", "b"}, 4);
     int compared = 0;
@@ -178,6 +289,20 @@ TEST(RegexDifferential, RandomPatterns) {
         ASSERT_FALSE(HasFailure());
     }
     EXPECT_GT(compared, 10'000);
+}
+
+TEST(RegexDifferential, RandomPatternsAboutLines) {
+    LineGenerator generator(2);
+    int compared = 0;
+    for (int round = 0; round < 5'000; ++round) {
+        QStringList subjects;
+        while (subjects.size() < 8)
+            subjects += generator.Subject();
+        const auto [ours, reference] = generator.Pattern();
+        compared += Compare(ours, subjects, reference) ? 1 : 0;
+        ASSERT_FALSE(HasFailure());
+    }
+    EXPECT_GT(compared, 4'000);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/rules/RuleRegEx.h"
+#include "regex/Regex.h"
 #include "support/HelpPage.h"
 
 namespace quillix::test {
@@ -23,6 +24,7 @@ TEST(RuleRegEx, FollowsItsOptions) {
     } cases[] = {
         {{"(\\d+)-(\\d+)", "$2-$1"}, "10-20.txt", "20-10.txt"},
         {{"t", "_"}, "Tot.txt", "_o_.txt"},
+        {{"^the ", ""}, "The End", "End"},
         {{.Expression = "t", .Replace = "_", .CaseSensitive = true}, "Tot.txt", "To_.txt"},
         {{"\\.txt$", ".doc"}, "a.txt", "a.txt"},
         {{.Expression = "\\.txt$", .Replace = ".doc", .SkipExtension = false}, "a.txt", "a.doc"},
@@ -31,6 +33,30 @@ TEST(RuleRegEx, FollowsItsOptions) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(Renamed(c.parameters, {c.name}).front(), c.expected);
+}
+
+// The pattern is compiled once for the run, and yet each name must come out as if it had a
+// regular expression of its own.
+TEST(RuleRegEx, GivesEachNameWhatAnExpressionOfItsOwnWould) {
+    const QStringList names = {"a1b22.txt", "", "no digits", "A1", "1", "a(1)b", "a1b22.txt"};
+    for (const QString pattern : {"\\d", "(\\d)(\\d)?", "^a|b$", "x*", "A(\\d)", "\\b"}) {
+        for (const bool caseSensitive : {false, true}) {
+            QStringList expected;
+            for (const QString& name : names) {
+                TRegex regex;
+                regex.SetModifier(regex::Modifier::IgnoreCase, !caseSensitive);
+                regex.SetExpression(pattern);
+                expected += regex.Replace(name, u"<$2$1>", true);
+            }
+            EXPECT_EQ(Renamed({.Expression = pattern,
+                               .Replace = "<$2$1>",
+                               .CaseSensitive = caseSensitive,
+                               .SkipExtension = false},
+                              names),
+                      expected)
+                << pattern.toStdString() << (caseSensitive ? ", case-sensitive" : "");
+        }
+    }
 }
 
 TEST(RuleRegEx, LeavesOnlyTheNameThatIsTooCostly) {
