@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/Exception.h"
 #include "script/common/ScriptUtils.h"
 #include "script/compiler/scanner/ScriptParser.h"
 #include "support/Sandbox.h"
@@ -75,7 +76,27 @@ TEST(ScriptParser, EndsTheTextAtABadTokenAndSaysWhy) {
 
 TEST(ScriptUtils, HashesNames) {
     EXPECT_EQ(MakeHash(""), 0U);
+    EXPECT_EQ(MakeHash("A"), 65U);
     EXPECT_EQ(MakeHash("abc"), 1601891U);
+}
+
+TEST(ScriptUtils, SplitsWordsAndChangesOnlyAsciiLetters) {
+    QByteArray text = "function Foo Bar";
+    EXPECT_EQ(TakeFirstWord(text), "function");
+    EXPECT_EQ(TakeLastWord(text), "Bar");
+    EXPECT_EQ(text, "Foo");
+    EXPECT_EQ(TakeFirstWord(text), "Foo");
+    EXPECT_EQ(text, "");
+    EXPECT_EQ(FastUppercase("az\xC3\xA4_"), "AZ\xC3\xA4_");
+    EXPECT_EQ(FastLowercase("AZ\xC3\x84_"), "az\xC3\x84_");
+    EXPECT_EQ(RoundUpToMultiple(33, 32), 64U);
+    EXPECT_EQ(RoundUpToMultiple(64, 32), 64U);
+}
+
+TEST(ScriptUtils, ReadsOnlyWholeNumbers) {
+    EXPECT_EQ(ScriptStrToFloat("2.5e1"), 25.0L);
+    for (const char* text : {"", "2,5", "1e99999", "x"})
+        EXPECT_THROW(ScriptStrToFloat(text), Exception) << text;
 }
 
 TEST(ScriptUtils, ReadsOnlyWholeIntegersOf32Bits) {

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "script/compiler/expressions/OperatorTypes.h"
+
 namespace quillix::script {
 namespace {
 
@@ -188,7 +190,7 @@ void StatementCompiler::ProcessCase() {
 
     std::vector<Jump> toEnd;
     do {
-        toEnd.push_back(ProcessCaseBranch(selector, matches));
+        toEnd.push_back(ProcessCaseBranch(*value, selector, matches));
         tokens_.Accept(tkSemiColon);
         if (tokens_.Accept(tkElse)) {
             ProcessSub(Block::OneStatement);
@@ -203,10 +205,14 @@ void StatementCompiler::ProcessCase() {
 }
 
 // Returns the jump at the end of the branch.
-Jump StatementCompiler::ProcessCaseBranch(const Operand& selector, const Operand& matches) {
+Jump StatementCompiler::ProcessCaseBranch(const TScriptValue& value, const Operand& selector,
+                                          const Operand& matches) {
     ValueList labels;
     do {
         labels.push_back(expressions_.ReadExpression());
+        // Each label is compared with the selector as an equation in the script would be.
+        if (!BinaryResultType(compilation_.symbols, *labels.back(), Operator::Equal, value))
+            tokens_.Fail(TypeMismatch);
     } while (tokens_.Accept(tkComma));
     tokens_.Expect(tkColon);
 

@@ -43,7 +43,8 @@ private:
     void ProcessIf();
     Jump ProcessCondition();
     void ProcessCase();
-    Jump ProcessCaseBranch(const Operand& selector, const Operand& matches);
+    Jump ProcessCaseBranch(const TScriptValue& value, const Operand& selector,
+                           const Operand& matches);
     void ProcessWhile();
     void ProcessRepeat();
     void ProcessFor();
