@@ -176,6 +176,8 @@ TEST(CompilerMessages, WrongStatements) {
         {"for big `:= 1", "Type mismatch"},
         {"for `Take := 1", "Variable Expected"},
         {"for i := 1 `do", "'TO' expected"},
+        {"for i := 1 to 'z' `do", "Type mismatch"},
+        {"for i := 9 downto s `do", "Type mismatch"},
         {"for i := 1 to Take(i) do `;", "No result"},
         {"case i `do", "'OF' expected"},
         {"case i of 1`..2:", "colon (':') expected"},

@@ -280,6 +280,11 @@ void StatementCompiler::ProcessFor() {
     if (upwards)
         tokens_.Expect(tkTo);
     const ValuePtr last = expressions_.ReadExpression();
+    // The end is compared with the counter on each pass, as an expression in the script would be.
+    // A call without a result is reported as such when its code is written.
+    const Operator test = upwards ? Operator::LessEqual : Operator::GreaterEqual;
+    if (last->Type && !BinaryResultType(compilation_.symbols, *control, test, *last))
+        tokens_.Fail(TypeMismatch);
     tokens_.Expect(tkDo);
 
     values_.EmitStore(*first, *variable);
