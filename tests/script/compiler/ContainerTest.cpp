@@ -56,6 +56,15 @@ TEST(Container, IsLaidDownByteForByte) {
     EXPECT_EQ(container.toHex(' '), (records(records(0).size()) + main + twice).toHex(' '));
 }
 
+TEST(Container, OfAnEmptyProgramHoldsTheStandardTypesAndTheMainProcedure) {
+    const QByteArray records = "QXBC" + U32(22) + U32(21) + U32(1) + U32(0) + U32(0) + U32(0) +
+                               StandardTypes() + Hex("02");
+    const QByteArray main = Text("!MAIN") + Text("-1");
+    const QByteArray expected =
+        records + U32(records.size() + 8 + main.size()) + U32(1) + main + Hex("09");
+    EXPECT_EQ(TestCompiler().Container("begin end.").toHex(' '), expected.toHex(' '));
+}
+
 // The constant that the last instruction but one assigns: its type's number, then its bytes.
 void ExpectConstant(const QByteArray& declarations, const QByteArray& expression,
                     const QByteArray& expected, const Registration& registration = {}) {
