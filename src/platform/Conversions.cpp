@@ -84,10 +84,6 @@ std::int32_t StrToIntDef(QStringView text, std::int32_t fallback) {
     return TryStrToInt(text).value_or(fallback);
 }
 
-std::int64_t StrToInt64Def(QStringView text, std::int64_t fallback) {
-    return TryStrToInt64(text).value_or(fallback);
-}
-
 std::int32_t StrToInt(QStringView text) {
     return RequireInteger<std::int32_t>(text);
 }

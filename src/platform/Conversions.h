@@ -17,7 +17,6 @@ QByteArray Trim(QByteArrayView text);
 std::optional<std::int32_t> TryStrToInt(QStringView text);
 std::optional<std::int64_t> TryStrToInt64(QStringView text);
 std::int32_t StrToIntDef(QStringView text, std::int32_t fallback);
-std::int64_t StrToInt64Def(QStringView text, std::int64_t fallback);
 
 // These raise EConvertError.
 std::int32_t StrToInt(QStringView text);
