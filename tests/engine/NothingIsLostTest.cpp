@@ -134,7 +134,7 @@ private:
     }
 
     std::string NewName() {
-        const std::string name = OneIn(3) ? "new" + Name() : Name();
+        std::string name = OneIn(3) ? "new" + Name() : Name();
         switch (Below(12)) {
         case 0: return "./" + name;
         case 1: return "../" + name;

@@ -27,7 +27,8 @@ const std::error_code kSuccess;
 
 // Runs `action` on a thread for which the kernel refuses the given system calls, as a lesser file
 // system would.
-void Without(std::vector<unsigned> calls, unsigned error, const std::function<void()>& action) {
+void Without(const std::vector<unsigned>& calls, unsigned error,
+             const std::function<void()>& action) {
     std::vector<sock_filter> filter{BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr))};
     for (const unsigned call : calls) {
         filter.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, call, 0, 1));

@@ -2,6 +2,8 @@
 
 #include <random>
 
+#include <QStringList>
+
 #include "ui/table/WidestText.h"
 
 namespace quillix {
