@@ -93,7 +93,6 @@ public:
     explicit TUniListView(QWidget* parent = nullptr);
 
     void AddColumn(const QString& caption, int width);
-    QString ColumnCaption(int column) const { return headerItem()->text(column); }
     void SetColumnCaption(int column, const QString& text) { headerItem()->setText(column, text); }
 
     TUniListItems& Items() { return items_; }
