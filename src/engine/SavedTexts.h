@@ -14,6 +14,28 @@
 namespace quillix {
 
 class Prompter;
+enum class SavedFileKind;
+
+// What the two kinds share: a folder of named files, and the name last saved or loaded.
+class RememberedFiles {
+public:
+    RememberedFiles(const QString& programFolder, const QString& subfolder, QString extension,
+                    SavedFileKind kind, Prompter& prompter);
+
+    const QString& Folder() const { return files_.Folder(); }
+    QStringList Names() const { return files_.Names(); }
+    const QString& LastName() const { return lastName_; }
+
+    bool Save(const QString& name, const QByteArray& content);
+    // Nothing when there is none of that name.
+    std::optional<QByteArray> Load(const QString& name);
+
+private:
+    NamedFiles files_;
+    SavedFileKind kind_;
+    Prompter& prompter_;
+    QString lastName_;
+};
 
 class Translits {
 public:
@@ -21,16 +43,14 @@ public:
 
     const QString& TranslitsFolder() const { return files_.Folder(); }
     QStringList ListTranslits() const { return files_.Names(); }
-    const QString& LastTranslitName() const { return lastName_; }
+    const QString& LastTranslitName() const { return files_.LastName(); }
 
     bool SaveTranslit(const QString& name, const QString& alphabet);
     // Empty when there is none of that name.
     QString LoadTranslit(const QString& name);
 
 private:
-    NamedFiles files_;
-    Prompter& prompter_;
-    QString lastName_;
+    RememberedFiles files_;
 };
 
 class Scripts {
@@ -39,15 +59,13 @@ public:
 
     const QString& ScriptsFolder() const { return files_.Folder(); }
     QStringList ListScripts() const { return files_.Names(); }
-    const QString& LastScriptName() const { return lastName_; }
+    const QString& LastScriptName() const { return files_.LastName(); }
 
     bool SaveScript(const QString& name, const QByteArray& source);
     std::optional<QByteArray> LoadScript(const QString& name);
 
 private:
-    NamedFiles files_;
-    Prompter& prompter_;
-    QString lastName_;
+    RememberedFiles files_;
 };
 
 }  // namespace quillix
