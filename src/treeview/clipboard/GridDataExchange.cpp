@@ -17,6 +17,7 @@
 #include "treeview/nodes/NodeWalker.h"
 #include "treeview/streams/GridStreams.h"
 #include "treeview/streams/NodeReader.h"
+#include "treeview/streams/ReadOnlyStream.h"
 
 namespace quillix {
 namespace {
@@ -143,7 +144,7 @@ void GridDataExchange::MoveNodes(TBaseTreeGrid& source, PGridNode target,
 
 bool GridDataExchange::CopyNodes(const QByteArray& payload, PGridNode target,
                                  TGridNodeAttachMode mode, TChangeReason reason) {
-    TMemoryStream stream(Unwrap(payload));
+    grid::ReadOnlyStream stream(Unwrap(payload));
     grid::NodeReader reader(tree_, stream, grid::kStreamVersion);
     // Children that the target has only announced would never be made once it has others.
     if (mode == amAddChildFirst || mode == amAddChildLast)

@@ -32,11 +32,12 @@ void Answer(QDropEvent& event, Qt::DropAction effect) {
 
 Qt::DropAction EffectAskedBy(Qt::KeyboardModifiers shift) {
     const bool control = shift.testFlag(Qt::ControlModifier);
-    if (shift.testFlag(Qt::ShiftModifier))
-        return control ? Qt::LinkAction : Qt::MoveAction;
-    if (control)
-        return Qt::CopyAction;
-    return shift.testFlag(Qt::AltModifier) ? Qt::LinkAction : Qt::IgnoreAction;
+    const bool upper = shift.testFlag(Qt::ShiftModifier);
+    if (shift.testFlag(Qt::AltModifier) || (control && upper))
+        return Qt::LinkAction;
+    if (upper)
+        return Qt::MoveAction;
+    return control ? Qt::CopyAction : Qt::IgnoreAction;
 }
 
 }  // namespace

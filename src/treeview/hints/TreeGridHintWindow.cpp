@@ -100,8 +100,9 @@ void TTreeGridHintWindow::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.translate(0, height() - whole.height());  // a sliding hint shows its bottom first
     painter.fillRect(whole, colors.toolTipBase());
-    painter.setPen(colors.color(QPalette::ToolTipText));
+    painter.setPen(Qt::black);
     painter.drawRect(whole.adjusted(0, 0, -1, -1));
+    painter.setPen(colors.color(QPalette::ToolTipText));
     painter.setFont(hint_.font);
     painter.setLayoutDirection(hint_.direction);
     if (hint_.draw)

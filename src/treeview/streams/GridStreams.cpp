@@ -10,6 +10,7 @@
 #include "treeview/nodes/NodeStore.h"
 #include "treeview/streams/NodeReader.h"
 #include "treeview/streams/NodeWriter.h"
+#include "treeview/streams/ReadOnlyStream.h"
 
 namespace quillix {
 namespace {
@@ -72,7 +73,7 @@ void GridStreams::LoadFromStream(TStream& stream) {
 }
 
 void GridStreams::LoadFromFile(const QString& path) {
-    TMemoryStream stream(ReadWholeFile(path));
+    ReadOnlyStream stream(ReadWholeFile(path));
     LoadFromStream(stream);
 }
 
@@ -96,7 +97,7 @@ QByteArray GridStreams::WriteNodesToMove(std::span<const PGridNode> nodes) {
 void GridStreams::ReceiveMovedNodes(const QByteArray& chunks, PGridNode target,
                                     TGridNodeAttachMode mode) {
     const UpdateScope update(tree_);
-    TMemoryStream stream(chunks);
+    ReadOnlyStream stream(chunks);
     NodeReader reader(tree_, stream, kStreamVersion);
     while (!reader.AtEnd()) {
         target = reader.ReadNodeFromStream(target, mode);

@@ -3,6 +3,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 
+#include "platform/Stream.h"
 #include "support/Printers.h"
 #include "treeview/DrawTreeGrid.h"
 #include "treeview/clipboard/GridDataObject.h"
@@ -176,6 +177,17 @@ TEST(GridClipboard, ACopyCanBePastedAgainAndRefusedNodeByNode) {
     EXPECT_TRUE(PasteAt(tree, nullptr));
     EXPECT_EQ(tree.Outline(), "b a a b b");
     EXPECT_EQ(reason, crAccumulated);
+    ExpectConsistent(tree);
+}
+
+TEST(GridClipboard, AHandlerMayNotWriteIntoPastedData) {
+    OutlineTree tree("a");
+    tree.Streams().OnSaveNode = [](PGridNode, TStream& out) { out.Write("x"); };
+    tree.Streams().OnLoadNode = [](PGridNode, TStream& in) { in.Write("y"); };
+    tree.Select("a");
+    tree.Clipboard().CopyToClipboard();
+    EXPECT_THROW(PasteAt(tree, nullptr), EStreamError);
+    EXPECT_FALSE(tree.Updates().Updating());
     ExpectConsistent(tree);
 }
 

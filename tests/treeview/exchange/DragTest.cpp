@@ -177,6 +177,8 @@ TEST(DropEffect, FollowsTheSourceAndTheKeysWithinWhatIsAllowed) {
     EXPECT_EQ(SuggestDropEffect(true, Qt::ControlModifier | Qt::ShiftModifier, all),
               Qt::LinkAction);
     EXPECT_EQ(SuggestDropEffect(true, Qt::AltModifier, all), Qt::LinkAction);
+    EXPECT_EQ(SuggestDropEffect(false, Qt::AltModifier | Qt::ShiftModifier, all), Qt::LinkAction);
+    EXPECT_EQ(SuggestDropEffect(false, Qt::AltModifier, Qt::CopyAction), Qt::CopyAction);
     EXPECT_EQ(SuggestDropEffect(false, Qt::ControlModifier, Qt::MoveAction), Qt::MoveAction);
 }
 
@@ -216,6 +218,28 @@ TEST(DragImage, IsBiasedKeyedAndFaded) {
     drag.Transparency = 256;
     EXPECT_EQ(qAlpha(drag.Blended(image).pixel(4, 4)), 255);
     EXPECT_EQ(qAlpha(drag.Blended(image).pixel(5, 4)), 105);
+}
+
+TEST(DragImage, FollowsTheMouseOnlyAlongItsLine) {
+    QWidget owner;
+    owner.resize(300, 300);
+    owner.show();
+    const auto at = [&](int x, int y) { return owner.mapToGlobal(QPoint(x, y)); };
+    TGridDragImage drag(owner);
+    drag.MoveRestriction = dmrHorizontalOnly;
+    QImage image(20, 10, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    drag.PrepareDrag(image, at(10, 10), at(15, 15));
+    EXPECT_TRUE(drag.GetDragImageRect().isEmpty());
+    drag.ShowDragImage();
+    const QRect start = drag.GetDragImageRect();
+    EXPECT_EQ(start, QRect(at(10, 10), QSize(20, 10)));
+
+    EXPECT_TRUE(drag.DragTo(at(40, 90)));
+    EXPECT_EQ(drag.GetDragImageRect(), start.translated(25, 0));
+    EXPECT_FALSE(drag.DragTo(at(40, 10)));
+    drag.EndDrag();
+    EXPECT_TRUE(drag.GetDragImageRect().isEmpty());
 }
 
 }  // namespace

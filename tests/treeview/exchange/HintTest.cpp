@@ -4,6 +4,7 @@
 #include <QHelpEvent>
 #include <QPainter>
 #include <QTest>
+#include <QToolTip>
 
 #include "support/Printers.h"
 #include "treeview/DrawTreeGrid.h"
@@ -68,6 +69,9 @@ TEST_F(GridHinting, ACutOffCellShowsItsWholeTextAtOnceAndInPlace) {
     EXPECT_EQ(HintWindow(tree)->geometry().topLeft(),
               rows.mapToGlobal(label.topLeft()) - QPoint(1, 1));
     EXPECT_GE(HintWindow(tree)->width(), label.width());
+    const QImage drawn = HintWindow(tree)->grab().toImage();
+    EXPECT_EQ(drawn.pixelColor(0, 0), Qt::black);
+    EXPECT_EQ(drawn.pixelColor(drawn.width() - 2, 1), QToolTip::palette().toolTipBase().color());
 
     Hover(rows, onShort);
     EXPECT_EQ(Shown(), "");
