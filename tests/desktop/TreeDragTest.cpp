@@ -75,7 +75,7 @@ protected:
             if (arrived() || deadline.hasExpired()) {
                 hand.stop();
                 Pointer("mouseup 1");
-            } else if (source.Has(tsOLEDragging)) {
+            } else if (source.TreeStates().HasAny({tsOLEDragging, tsLocalDragging})) {
                 MovePointer(onto, point + jitter);
             } else {
                 MovePointer(source, source.On('a') + QPoint(40, 0) + jitter);
@@ -135,6 +135,25 @@ TEST_F(TreeDrag, MovesWithinATree) {
     };
     DragBelow(source, 'e');
     EXPECT_EQ(source.Outline(), "d c e a(b)");
+}
+
+// As the file table drags: without data, from one window into a tree of another.
+TEST_F(TreeDrag, MovesLocallyToATreeInAnotherWindow) {
+    GridBehaviour behaviour = source.Behaviour();
+    behaviour.DragType = dtLocal;
+    source.SetBehaviour(behaviour);
+    target.DropSite().OnDragOver = [](GridDrag& drag, TDragState, bool& accept) {
+        accept = drag.source && drag.mode == dmBelow;
+    };
+    target.DropSite().OnDragDrop = [](GridDrag& drag) {
+        const PGridNode next = drag.target->NextSibling;
+        for (PGridNode node : drag.source->Walk().GetSortedSelection(true))
+            drag.source->Structure().MoveTo(node, next, amInsertBefore);
+    };
+    DragBelow(target, 'x');
+    EXPECT_EQ(target.Outline(), "x a(b) c y");
+    EXPECT_EQ(source.Outline(), "d e");
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
 TEST_F(TreeDrag, PassesThroughATreeThatTakesNoDrops) {
