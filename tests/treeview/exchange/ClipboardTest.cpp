@@ -216,6 +216,9 @@ TEST(GridClipboard, TheMarksLastAsLongAsTheOffer) {
 TEST(GridClipboard, ForeignDataIsNotTrusted) {
     OutlineTree tree("a");
     QByteArray reference = tree.Exchange().Reference();
+    TMemoryStream fields(reference);
+    EXPECT_EQ(fields.ReadValue<std::uint32_t>(), QCoreApplication::applicationPid());
+    EXPECT_EQ(fields.Remaining(), 4);
     PutOnClipboard(mime::kReference, reference);
     EXPECT_EQ(GetTreeFromDataObject(&OnClipboard()), &tree);
     for (const int byte : {0, 4}) {
