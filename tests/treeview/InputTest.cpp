@@ -352,6 +352,24 @@ TEST_F(Input, TheEditorGrowsWithItsTextAndStaysWhenTheTextIsRefused) {
     EXPECT_TRUE(grid.Editing().CancelEditNode());
 }
 
+TEST_F(Input, ANarrowCellGetsAThirtyPixelEditorAndARightAlignedOneGrowsToTheLeft) {
+    ShowList();
+    TTreeGridColumns& columns = grid.Header().Columns();
+    columns[1].SetWidth(12);
+    columns[2].SetAlignment(taRightJustify);
+    grid.SetOption(toEditable);
+    ASSERT_TRUE(grid.Editing().EditNode(grid["b"], 1));
+    EXPECT_EQ(Editor()->parentWidget()->width(), 30);
+    EXPECT_TRUE(grid.Editing().CancelEditNode());
+
+    ASSERT_TRUE(grid.Editing().EditNode(grid["b"], 2));
+    const QWidget& box = *Editor()->parentWidget();
+    const QRect before = box.geometry();
+    QTest::keyClicks(Editor(), "wwwwwwww");
+    EXPECT_EQ(box.geometry().right(), before.right());
+    EXPECT_GT(box.width(), before.width());
+}
+
 TEST_F(Input, AMultilineEditorNeedsControlToAccept) {
     ShowList();
     grid.SetOption(toEditable);

@@ -163,6 +163,24 @@ TEST(Structure, ShrinksFromTheEndAndLeavesAReadOnlyTreeAlone) {
     EXPECT_EQ(grid.Outline(), "a b");
 }
 
+TEST(Structure, NeitherHiddenChildrenNorANewDefaultHeightMoveTheRows) {
+    TestGrid grid;
+    grid.Build("a b");
+    grid.Structure().SetChildCount(grid["a"], 4);
+    EXPECT_EQ(grid["a"]->TotalCount, 5U);
+    EXPECT_EQ(grid.Nodes().TreeHeight(), 2U * 18);
+    EXPECT_EQ(grid.Nodes().VisibleCount(), 2U);
+    ExpectConsistent(grid);
+
+    grid.Rows().SetDefaultNodeHeight(20);
+    EXPECT_EQ(grid["b"]->NodeHeight, 18);
+    EXPECT_EQ(grid.Nodes().Root()->TotalHeight, 3U * 18 + 2);
+    ExpectConsistent(grid);
+    grid.Structure().AddChild(nullptr);
+    EXPECT_EQ(grid.Nodes().TreeHeight(), 2U * 18 + 20);
+    ExpectConsistent(grid);
+}
+
 TEST(Structure, RefusedMovesChangeNothing) {
     TestGrid grid;
     grid.Build("a(b) c");

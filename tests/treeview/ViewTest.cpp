@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QLineEdit>
 #include <QPainter>
 #include <QScrollBar>
 #include <QTest>
@@ -11,6 +12,7 @@
 #include "treeview/TestGrid.h"
 #include "treeview/paint/CheckImages.h"
 #include "treeview/paint/TextRoutines.h"
+#include "treeview/paint/TreePainter.h"
 
 namespace quillix::test {
 namespace {
@@ -138,6 +140,32 @@ TEST(Painting, TouchesOnlyTheRowsOnThePageAndMeasuresThemOnTheWay) {
     EXPECT_EQ(initialized, 3);
     ASSERT_GE(rows.size(), 3U);
     EXPECT_EQ(rows[2].top(), 140);
+}
+
+TEST(Painting, ASelectedOnlyPassShowsTheSelectedBranchesAndBelowTheRowsOnlyTheBackground) {
+    TestGrid grid;
+    grid.Build("a(b c) d e");
+    grid.Expansion().ToggleNode(grid["a"]);
+    grid.resize(200, 200);
+    QStringList painted;
+    int backgrounds = 0;
+    grid.OnBeforeItemPaint = [&](QPainter&, PGridNode node, QRect, bool&) {
+        painted << grid.NameOf(node);
+    };
+    grid.OnPaintBackground = [&](QPainter&, QRect, bool&) { ++backgrounds; };
+    QImage image(200, 200, QImage::Format_ARGB32);
+    QPainter painter(&image);
+    const auto paint = [&](QRect window, TGridInternalPaintOptions options) {
+        painted.clear();
+        backgrounds = 0;
+        grid.Painter().PaintTree(painter, window, {}, options);
+        return painted.join(' ');
+    };
+    EXPECT_EQ(paint({0, 200, 200, 100}, {poBackground}), "");
+    EXPECT_EQ(backgrounds, 1);
+    EXPECT_EQ(paint({0, 0, 200, 200}, {poSelectedOnly}), "");
+    grid.Selection().SetSelected(grid["a"], true);
+    EXPECT_EQ(paint({0, 0, 200, 200}, {poSelectedOnly}), "a b c");
 }
 
 TEST(Painting, AChangeRepaintsItsRowAndAnUpdateRepaintsOnce) {
@@ -322,6 +350,57 @@ TEST(CellText, IsMeasuredAgainWhenSelectionFocusOrCheckChangeItsFont) {
     EXPECT_GT(focused, selected);
     EXPECT_GT(widthAfter([&] { grid.Checks().SetCheckState(node, csCheckedNormal); }), focused);
     EXPECT_EQ(widthAfter([&] { grid.Selection().ClearSelection(); }), focused);
+}
+
+TEST(CellText, IsShortenedAndEditedInTheFontThatTheOwnerChose) {
+    TestGrid grid;
+    grid.AddColumns({100, 40});
+    grid.Build("name");
+    grid.OnPaintText = [](GridTextStyle& style, PGridNode, TColumnIndex, TGridTextType) {
+        style.font.setBold(true);
+    };
+    QFont bold = grid.font();
+    bold.setBold(true);
+    std::vector<int> dots;
+    grid.OnShortenString = [&](const QFontMetrics& metrics, PGridNode, TColumnIndex, const QString&,
+                               int, bool, QString&,
+                               bool&) { dots.push_back(metrics.horizontalAdvance("...")); };
+    grid.names[grid["name"]] = QString(40, 'w');
+    grid.resize(200, 100);
+    grid.grab();
+    ASSERT_EQ(dots.size(), 2U);
+    EXPECT_EQ(dots[1], QFontMetrics(bold).horizontalAdvance("..."));
+
+    grid.SetOption(toEditable);
+    ASSERT_TRUE(grid.Editing().EditNode(grid.Walk().GetFirst(), 1));
+    EXPECT_TRUE(grid.findChild<QLineEdit*>()->font().bold());
+}
+
+TEST(CellText, TheStaticTextIsAskedForUnlessCentredAndTheFullImageEventComesFirst) {
+    TestGrid grid;
+    grid.AddColumns({100});
+    grid.Build("a");
+    grid.SetOption(toShowStaticText);
+    int statics = 0;
+    grid.OnGetText = [&](PGridNode, TColumnIndex, TGridTextType type, QString& text) {
+        statics += type == ttStatic;
+        text = "x";
+    };
+    int plain = 0;
+    int full = 0;
+    grid.OnGetImageIndex = [&](PGridNode, TGridImageKind, TColumnIndex, bool&, int&) { ++plain; };
+    grid.OnGetImageIndexEx = [&](PGridNode, TGridImageKind, TColumnIndex, bool&, int&,
+                                 const ImageList*&) { ++full; };
+    grid.resize(200, 100);
+    grid.grab();
+    EXPECT_GT(statics, 0);
+    EXPECT_GT(full, 0);
+    EXPECT_EQ(plain, 0);
+
+    statics = 0;
+    grid.Header().Columns()[0].SetAlignment(taCenter);
+    grid.grab();
+    EXPECT_EQ(statics, 0);
 }
 
 TEST(CellText, IsMeasuredAsQtShapesIt) {
