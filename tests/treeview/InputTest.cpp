@@ -227,6 +227,30 @@ TEST_F(Input, KeysWalkTheTree) {
     }
 }
 
+TEST_F(Input, ControlScrollsWithoutMovingTheFocusAndShiftReachesTheWholeTree) {
+    ShowList("a(b(c) d) e f g h i j k l m n o p q r");
+    grid.Focus().SetFocusedNode(grid["e"]);
+    Key(Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(grid.Scroll().OffsetY(), grid.viewport()->height() - 15 * 18);
+    Key(Qt::Key_Home, Qt::ControlModifier);
+    Key(Qt::Key_Down, Qt::ControlModifier);
+    EXPECT_EQ(grid.Scroll().OffsetY(), -18);
+    EXPECT_EQ(Focused(), "e");
+
+    Key(Qt::Key_Plus, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_TRUE(grid["b"]->Has(vsExpanded));
+    Key(Qt::Key_Minus, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_FALSE(grid["a"]->Has(vsExpanded) || grid["b"]->Has(vsExpanded));
+    grid.Focus().SetFocusedNode(grid["a"]);
+    Key(Qt::Key_Asterisk);
+    Key(Qt::Key_Slash);
+    EXPECT_FALSE(grid["b"]->Has(vsExpanded));
+    Key(Qt::Key_Plus);
+    EXPECT_TRUE(grid["a"]->Has(vsExpanded));
+    EXPECT_FALSE(grid["b"]->Has(vsExpanded));
+    ExpectConsistent(grid);
+}
+
 TEST_F(Input, TabAndArrowsMoveBetweenTheCellsThatAllowIt) {
     ShowList();
     grid.SetBehaviour({.WantTabs = true});

@@ -384,6 +384,20 @@ TEST_F(Checks, AnAncestorThatRefusesStopsTheWholeChange) {
     EXPECT_EQ(checked, "");
 }
 
+TEST_F(Checks, AMixedStateIsNotPushedDownAndADisabledChildKeepsItsOwn) {
+    grid.Checks().SetCheckState(grid["b"], csMixedNormal);
+    EXPECT_EQ(States(), "~~...");
+    grid["d"]->States.Include(vsDisabled);
+    grid.Checks().SetCheckState(grid["a"], csCheckedNormal);
+    EXPECT_EQ(States(), "~~x.x");
+    grid.Checks().SetCheckState(grid["d"], csCheckedNormal);
+    EXPECT_EQ(States(), "~~x.x");
+    grid.SetOption(toAutoTristateTracking, false);
+    grid["d"]->States.Exclude(vsDisabled);
+    grid.Checks().SetCheckState(grid["a"], csUncheckedNormal);
+    EXPECT_EQ(States(), ".~x.x");
+}
+
 TEST_F(Checks, ARadioButtonSilentlyClearsItsSiblings) {
     grid["c"]->CheckType = grid["d"]->CheckType = ctRadioButton;
     grid.Checks().SetCheckState(grid["c"], csCheckedNormal);
