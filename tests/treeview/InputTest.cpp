@@ -394,6 +394,21 @@ TEST_F(Input, ANarrowCellGetsAThirtyPixelEditorAndARightAlignedOneGrowsToTheLeft
     EXPECT_GT(box.width(), before.width());
 }
 
+TEST_F(Input, AnEditorForACellCutOffAtTheLeftEndsWhereTheText) {
+    ShowList();
+    const PGridNode node = grid["b"];
+    grid.names[node] = QString(30, 'w');
+    grid.SetOption(toDisableAutoscrollOnEdit);
+    grid.SetOption(toEditable);
+    grid.Header().Columns()[0].SetWidth(300);
+    grid.Scroll().SetOffsetX(-120);
+    const QRect text = grid.Cells().GetDisplayRect(node, 0, true, true);
+    ASSERT_LT(text.left(), 0);
+    ASSERT_LT(text.right(), grid.viewport()->width() - 1);
+    ASSERT_TRUE(grid.Editing().EditNode(node, 0));
+    EXPECT_EQ(Editor()->parentWidget()->geometry(), text.adjusted(-text.left(), 0, 0, 0));
+}
+
 TEST_F(Input, AMultilineEditorNeedsControlToAccept) {
     ShowList();
     grid.SetOption(toEditable);

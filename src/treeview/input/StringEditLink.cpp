@@ -120,6 +120,8 @@ void TStringEditLink::ProcessMessage(QEvent& event) {
 void TStringEditLink::SetBounds(QRect bounds) {
     if (!Running())
         return;
+    // A cell that is scrolled partly out of view is edited where it shows.
+    bounds.setLeft(std::max(bounds.left(), 0));
     int width = bounds.width();
     if (fitsText_ && edit_->Modified()) {
         width = edit_->fontMetrics().horizontalAdvance(edit_->Text()) +
@@ -129,7 +131,7 @@ void TStringEditLink::SetBounds(QRect bounds) {
     if (alignment_ == taRightJustify)
         bounds.setLeft(std::max(bounds.right() + 1 - width, 0));
     else
-        bounds = {std::max(bounds.left(), 0), bounds.top(), width, bounds.height()};
+        bounds.setWidth(width);
     bounds.setRight(std::min(bounds.right(), tree_->viewport()->width() - 1));
     edit_->setGeometry(bounds);
 }
