@@ -403,6 +403,48 @@ TEST(CellText, TheStaticTextIsAskedForUnlessCentredAndTheFullImageEventComesFirs
     EXPECT_EQ(statics, 0);
 }
 
+TEST(CellText, TheStaticTextFollowsTheTextOrStartsAtTheLeftEdgeIfTheTextIsAlignedRight) {
+    TestGrid grid;
+    grid.AddColumns({300});
+    grid.SetOption(toShowStaticText);
+    grid.Build("a");
+    grid.OnGetText = [](PGridNode, TColumnIndex, TGridTextType type, QString& text) {
+        text = type == ttStatic ? "WWW" : "a";
+    };
+    grid.OnPaintText = [](GridTextStyle& style, PGridNode, TColumnIndex, TGridTextType type) {
+        style.color = type == ttStatic ? Qt::red : Qt::black;
+    };
+    grid.resize(320, 100);
+    // Where the red pixels of the row begin and end.
+    const auto staticSpan = [&] {
+        const QImage image = grid.viewport()->grab().toImage();
+        int first = image.width();
+        int last = -1;
+        for (int x = 0; x < image.width(); ++x) {
+            for (int y = 0; y < 18; ++y) {
+                const QColor pixel = image.pixelColor(x, y);
+                if (pixel.red() > 150 && pixel.green() < 100 && pixel.blue() < 100) {
+                    first = std::min(first, x);
+                    last = x;
+                }
+            }
+        }
+        return std::pair{first, last};
+    };
+    const CellGeometry cell = grid.Cells().Geometry(grid.Walk().GetFirst(), 0);
+    const int margin = grid.Appearance().TextMargin;
+    const int text = QFontMetrics(grid.font()).horizontalAdvance("a");
+    const int wide = QFontMetrics(grid.font()).horizontalAdvance("WWW");
+    auto [first, last] = staticSpan();
+    EXPECT_GE(first, cell.content.left() + text + 3 * margin);
+    EXPECT_LE(last, cell.content.left() + text + 3 * margin + wide + 1);
+
+    grid.Header().Columns()[0].SetAlignment(taRightJustify);
+    std::tie(first, last) = staticSpan();
+    EXPECT_GE(first, cell.content.left());
+    EXPECT_LE(last, cell.content.left() + wide + 1);
+}
+
 TEST(CellText, IsMeasuredAsQtShapesIt) {
     TestGrid grid;
     QFont larger = grid.font();

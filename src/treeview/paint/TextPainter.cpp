@@ -6,6 +6,7 @@
 
 #include "treeview/StringTreeGrid.h"
 #include "treeview/input/MouseInput.h"
+#include "treeview/paint/SavedPainter.h"
 #include "treeview/paint/TextRoutines.h"
 
 namespace quillix {
@@ -102,8 +103,17 @@ private:
         if (text.isEmpty())
             return;
         UseStyle(ttStatic);
-        const int inset = info_.alignment == taRightJustify ? -taken : taken;
-        Draw(text, Width(text), space_.translated(inset, 0), info_.alignment);
+        if (info_.alignment != taRightJustify) {
+            Draw(text, Width(text), space_.translated(taken, 0), info_.alignment);
+            return;
+        }
+        // Beside text that is aligned right, the static text begins at the left edge of the cell
+        // and is cut where the other begins.
+        QRect room = info_.content;
+        room.setRight(room.right() - taken - margin_);
+        const SavedPainter saved(painter_);
+        painter_.setClipRect(room, Qt::IntersectClip);
+        Draw(text, Width(text), room, taLeftJustify);
     }
 
     int Width(const QString& text) const { return tree_.MeasureCellText(font_, text); }
