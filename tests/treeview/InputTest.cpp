@@ -158,6 +158,24 @@ TEST_F(Input, ACheckBoxChangesOnlyWhenReleasedOnIt) {
     EXPECT_EQ(node->CheckState, csUncheckedNormal);
 }
 
+TEST_F(Input, TwoQuickClicksOnACheckBoxAreTwoClicksAndOpenNothing) {
+    ShowList("a(b) c");
+    const QPoint box = Cell("a").check.center();
+    int checked = 0;
+    grid.OnChecked = [&](PGridNode) { ++checked; };
+    // The events of a real double click; the test library sends only the second.
+    Press(box);
+    Release(box);
+    QMouseEvent second(QEvent::MouseButtonDblClick, box, grid.viewport()->mapToGlobal(box),
+                       Qt::LeftButton, Qt::LeftButton, {});
+    QApplication::sendEvent(grid.viewport(), &second);
+    EXPECT_EQ(grid["a"]->CheckState, csCheckedPressed);
+    Release(box);
+    EXPECT_EQ(grid["a"]->CheckState, csUncheckedNormal);
+    EXPECT_EQ(checked, 2);
+    EXPECT_FALSE(grid["a"]->Has(vsExpanded));
+}
+
 TEST_F(Input, ButtonsAndDoubleClicksToggleAndHoveringFindsTheRow) {
     ShowList("a(b) c");
     int doubleClicks = 0;
