@@ -148,6 +148,7 @@ TEST(CompilerMessages, WrongStatements) {
         {"i := TRec`.x", "Class type expected"},
         {"if c in ['a'] `then", "Type mismatch"},
         {"if color < Green `then", "Type mismatch"},
+        {"if (p = nil) or (p <> p`) then", "Type mismatch"},
         {"if Assigned(i`) then", "Type mismatch"},
         {"chars := ['a', `c];", "Type mismatch"},
         {"chars := ['a' `1]", "Close block(']') expected"},

@@ -22,6 +22,12 @@ begin
   wc := 'Ж';
   Check((Ord(wc) = $416) and (wc = #1046), 'a wide character');
   Check('a' + #300 <> 'a?', 'comparing folded texts');
+  w := 'x';
+  c := 'B';
+  w := w + wc;
+  CheckEqual(w + c + wc, 'xЖBЖ', 'a WideString joined with characters');
+  CheckEqual(wc + w + (c + wc), 'ЖxЖBЖ', 'characters joined into a WideString');
+  Check((c < 'a') and not ('a' < c) and (c < wc) and (wc > 'z'), 'characters by their codes');
 
   s := Accented;
   CheckEqual(Length(s), 5, 'a string holds UTF-8');
