@@ -37,6 +37,22 @@ TEST_F(MainWindow, EveryChangeOfTheRulesIsPreviewed) {
     EXPECT_EQ(Column(kNameColumn), QStringList{"_"});
 }
 
+TEST_F(MainWindow, TabIntoTheRulesSelectsOneForTheKeysThatActOnIt) {
+    Window().LoadPresetFile(files.Write("one.qlp", "[Rule0]\nName=Insert\nConfig=TEXT:a;WHERE:1"));
+    ASSERT_EQ(Rules().Items().Count(), 1);
+    ASSERT_EQ(Rules().Selected(), nullptr);
+
+    Table().setFocus();
+    Press(Qt::Key_Tab);
+    ASSERT_EQ(Window().focusWidget(), &Rules());
+    EXPECT_TRUE(Item("RemoveRule").isEnabled());
+    Press(Qt::Key_Delete);
+    EXPECT_EQ(Rules().Items().Count(), 0);
+    Press(Qt::Key_Tab);
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(Window().focusWidget(), &Rules());
+}
+
 TEST_F(MainWindow, APresetIsSavedAndLoadedFromTheMenuAndTheCommandLine) {
     EXPECT_FALSE(Item("LoadPreset").isEnabled());
     AddPrefix("saved ");

@@ -1,7 +1,10 @@
 #include "ui/main/RulesList.h"
 
+#include <algorithm>
+
 #include <QDrag>
 #include <QDropEvent>
+#include <QFocusEvent>
 #include <QHeaderView>
 #include <QMimeData>
 #include <QPainter>
@@ -120,6 +123,16 @@ bool RulesList::edit(const QModelIndex& index, EditTrigger trigger, QEvent* even
     if (check() != before)
         emit CheckToggled();
     return handled;
+}
+
+// Reached by Tab, the list shows a selected rule: Return, Del and Ctrl+Up act on the selected
+// rule, and the arrow keys alone cannot select the only one.
+void RulesList::focusInEvent(QFocusEvent* event) {
+    TUniListView::focusInEvent(event);
+    const bool byKeyboard =
+        event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
+    if (byKeyboard && Selected() == nullptr && Items().Count() > 0)
+        SetItemIndex(std::max(currentIndex().row(), 0));
 }
 
 void RulesList::mouseDoubleClickEvent(QMouseEvent* event) {
