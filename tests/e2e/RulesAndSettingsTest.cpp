@@ -37,6 +37,16 @@ TEST_F(MainWindow, EveryChangeOfTheRulesIsPreviewed) {
     EXPECT_EQ(Column(kNameColumn), QStringList{"_"});
 }
 
+TEST_F(MainWindow, StartsMaximizedWhenItsSizeDoesNotFitTheScreen) {
+    const QFont usual = QApplication::font();
+    QFont large = usual;
+    large.setPixelSize(Window().screen()->availableSize().height() / 30);
+    QApplication::setFont(large);
+    Restart();
+    EXPECT_TRUE(Window().isMaximized());
+    QApplication::setFont(usual);
+}
+
 TEST_F(MainWindow, TabIntoTheRulesSelectsOneForTheKeysThatActOnIt) {
     Window().LoadPresetFile(files.Write("one.qlp", "[Rule0]\nName=Insert\nConfig=TEXT:a;WHERE:1"));
     ASSERT_EQ(Rules().Items().Count(), 1);

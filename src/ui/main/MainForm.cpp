@@ -69,7 +69,12 @@ TForm_Main::TForm_Main(Workspace& workspace)
     table_->setFocus();
 
     ConnectCommands();
-    resize(QSize(56 * line, 41 * line).boundedTo(screen()->availableSize()));
+    const QSize wanted(56 * line, 41 * line);
+    const QSize available = screen()->availableSize();
+    resize(wanted.boundedTo(available));
+    // Cut to the screen, the window's frame would still push its bottom off it.
+    if (wanted != wanted.boundedTo(available))
+        setWindowState(Qt::WindowMaximized);
     RestoreBounds();
     table_->Columns().RestoreLayout(workspace.settings.FilesTableColumns);
     UpdateStatus();
@@ -204,6 +209,7 @@ void TForm_Main::RestoreBounds() {
     const Settings& settings = workspace_.settings;
     if (!settings.RememberLocation || settings.PositionWidth <= 0 || settings.PositionHeight <= 0)
         return;
+    setWindowState(windowState() & ~Qt::WindowMaximized);
     const QSize desktop = screen()->virtualSize();
     const QSize size = QSize(settings.PositionWidth, settings.PositionHeight).boundedTo(desktop);
     resize(size);
