@@ -58,6 +58,9 @@ QString TForm_MetaTags::GetSelectedTag() const {
 }
 
 void TForm_MetaTags::FormShow() {
+    // A tag is selected from the start, so that Enter alone inserts the one that the list frames.
+    if (tags_->selectedItems().isEmpty())
+        tags_->setCurrentRow(0);
     tags_->setFocus();
 }
 

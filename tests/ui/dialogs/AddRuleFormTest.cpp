@@ -272,6 +272,26 @@ TEST_F(AddRuleForm, AMetaTagReplacesTheSelectionOnceSupportIsOn) {
     EXPECT_EQ(edit.GetSelStart(), 13);
 }
 
+TEST_F(AddRuleForm, EnterAloneInsertsTheFirstMetaTagAndThenTheOneLastChosen) {
+    auto& edit = Child<TUniEdit>(Open("Insert"), "Edit_Insert");
+    const auto pressEnter = [](QDialog& picker) {
+        QTest::keyClick(&Child<QListWidget>(picker, "ListBox_MetaTags"), Qt::Key_Return);
+    };
+    user.Then(pressEnter);
+    QTest::keyClick(&edit, Qt::Key_Insert, Qt::ControlModifier);
+    EXPECT_EQ(edit.Text(), ":Date_Now:");
+
+    user.Then([](QDialog& picker) {
+        auto& tags = Child<QListWidget>(picker, "ListBox_MetaTags");
+        QTest::keyClick(&tags, Qt::Key_Down);
+        QTest::keyClick(&tags, Qt::Key_Return);
+    });
+    QTest::keyClick(&edit, Qt::Key_Insert, Qt::ControlModifier);
+    user.Then(pressEnter);
+    QTest::keyClick(&edit, Qt::Key_Insert, Qt::ControlModifier);
+    EXPECT_EQ(edit.Text(), ":Date_Now::File_SizeBytes::File_SizeBytes:");
+}
+
 TEST_F(AddRuleForm, SavesAndLoadsAlphabets) {
     QWidget& frame = Open("Translit");
     auto& memo = Child<TUniMemo>(frame, "Memo_Alphabet");
