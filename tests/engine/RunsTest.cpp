@@ -1,5 +1,11 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+
+#include <array>
+#include <ctime>
+
+#include <QDateTime>
 
 #include "engine/Preview.h"
 #include "engine/RenFiles.h"
@@ -75,6 +81,19 @@ TEST_F(Runs, MetaTagsAreExpandedAfterEveryRule) {
     settings.MetaTagSupport = false;
     ApplyRules(files, rules, settings);
     EXPECT_EQ(NewNames(), QStringList{":Fie_FolderName:a"});
+}
+
+TEST_F(Runs, DatesFollowTheUsersPatternWhichByDefaultPutsTheDayFirst) {
+    const QString path = Add("a").GetFullPath();
+    const std::timespec moment{QDateTime({2001, 2, 3}, {4, 5, 6}).toSecsSinceEpoch(), 0};
+    ASSERT_EQ(utimensat(AT_FDCWD, qPrintable(path), std::array{moment, moment}.data(), 0), 0);
+    AddRule("Insert", "TEXT:%3AFile_DateModified%3A_;WHERE:1");
+    ApplyRules(files, rules, settings);
+    EXPECT_EQ(NewNames(), QStringList{"03-02-2001 04.05.06_a"});
+
+    settings.DateTimeFormat = "yy m d";
+    ApplyRules(files, rules, settings);
+    EXPECT_EQ(NewNames(), QStringList{"01 2 3_a"});
 }
 
 TEST_F(Runs, OnlyTheUsersOwnDelimitersMoveAFileThatIsNamedByItsContent) {
