@@ -139,6 +139,24 @@ TEST_F(FilesTable, ARenameTakesTheNameThatIsStillBeingTyped) {
     EXPECT_EQ(files.Entries(), QStringList{"typed"});
 }
 
+TEST_F(FilesTable, TheTableKeysWaitWhileANewNameIsTyped) {
+    AddFiles({"a", "b"});
+    ClickRow(0);
+    Press(Qt::Key_F2);
+    QTest::keyClicks(Window().focusWidget(), "typed");
+    for (const char* key : {"Ctrl+U", "Ctrl+M", "F2", "Ctrl+A", "Del"}) {
+        QTest::keySequence(Window().focusWidget(), QKeySequence(key));
+        EXPECT_TRUE(Table().Editing().IsEditing()) << key;
+        EXPECT_EQ(Marked(), "a b") << key;
+        EXPECT_EQ(Table().FileOf(Row(0))->GetNewName(), "") << key;
+    }
+
+    Press(Qt::Key_Escape);
+    EXPECT_EQ(Table().FileOf(Row(0))->GetNewName(), "");
+    Press(Qt::Key_U, Qt::ControlModifier);
+    EXPECT_EQ(Marked(), "b");
+}
+
 TEST_F(FilesTable, TakesFilesFromTheDialogAPlaylistADropAndTheClipboard) {
     user.Then(Picks(files.Write("picked")));
     Press(Qt::Key_O, Qt::ControlModifier);

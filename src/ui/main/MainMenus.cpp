@@ -109,7 +109,7 @@ void MainMenus::AddTableMenu() {
     const auto any = [&table] { return table.Nodes().RootNodeCount() > 0; };
 
     actions_.Add(menu, {"EditNewName", "&Edit New Name", Call(rows, &RowCommands::EditNewName),
-                        {"F2"}, {}, Icon::Edit, {}, selected});
+                        {"F2"}, &table, Icon::Edit, {}, selected});
     actions_.Add(menu, {"AnalyzeName", "&Analyze Name...", Call(commands_, &Commands::AnalyzeName),
                         {}, {}, Icon::Analyze, {}, selected});
     AddShellItems(actions_.AddSubmenu(menu, "Shell", "S&hell", selected));
@@ -137,8 +137,10 @@ void MainMenus::AddTableMenu() {
 
 void MainMenus::AddMarkingItems(QMenu& menu) {
     RowCommands& rows = commands_.rows;
-    actions_.Add(menu, {"Mark", "&Mark", Call(rows, &RowCommands::Mark), {"Ctrl+M"}});
-    actions_.Add(menu, {"UnMark", "&Unmark", Call(rows, &RowCommands::Unmark), {"Ctrl+U"}});
+    FileTable& table = commands_.table;
+    actions_.Add(menu, {"Mark", "&Mark", Call(rows, &RowCommands::Mark), {"Ctrl+M"}, &table});
+    actions_.Add(menu, {"UnMark", "&Unmark", Call(rows, &RowCommands::Unmark), {"Ctrl+U"},
+                        &table});
     actions_.Add(menu, {"InvertMarking", "&Invert", Call(rows, &RowCommands::InvertMarking)});
     actions_.Add(menu, {"MarkOnlySelected", "Only &Selected",
                         Call(rows, &RowCommands::MarkOnlySelected)});
