@@ -28,6 +28,7 @@ class TRenFile {
 public:
     // A longer path is reported, because other systems cannot open it.
     static constexpr int kMaxPathLength = 260;
+    static constexpr qint64 kUnknownSize = -1;
 
     // The path is taken as given, and the file need not exist.
     explicit TRenFile(const QString& fullPath, void* node = nullptr);
@@ -63,7 +64,7 @@ public:
     // As after a move that has failed: there is nothing to undo.
     void MarkFailed();
 
-    // As it was when the record was made: 0 for a folder and for a missing file.
+    // As it was when the record was made: 0 for a folder, kUnknownSize when it could not be read.
     qint64 GetSize() const { return size_; }
 
     // The times are read on first use and then kept; kUnknownFileTime when that failed.
@@ -93,7 +94,7 @@ private:
     QString name_;
     QString newName_;
     QString oldFullPath_;
-    qint64 size_ = 0;
+    qint64 size_ = kUnknownSize;
     mutable TDateTime created_ = 0;
     mutable TDateTime modified_ = 0;
 };

@@ -187,12 +187,12 @@ TRenFile& TRenFiles::Append(TRenFile record) {
         record.SharePathWith(*files_.back());
     TRenFile& added = pool_.Add(std::move(record));
     files_.push_back(&added);
-    totalSize_ += added.GetSize();
+    totalSize_ += std::max<qint64>(added.GetSize(), 0);
     return added;
 }
 
 TRenFile TRenFiles::Release(TRenFile& record) {
-    totalSize_ -= record.GetSize();
+    totalSize_ -= std::max<qint64>(record.GetSize(), 0);
     return pool_.Take(record);
 }
 

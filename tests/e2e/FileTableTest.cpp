@@ -38,7 +38,7 @@ TEST_F(FilesTable, ShowsEveryColumn) {
 
     const std::pair<int, QStringList> cases[] = {
         {kPathColumn, {path, "/no/9such"}}, {kFolderColumn, {files.Path() + '/', "/no/"}},
-        {kSizeColumn, {"1,234", "0"}},      {kModifiedColumn, {"2000-01-02 03:04:06", ""}},
+        {kSizeColumn, {"1,234", ""}},       {kModifiedColumn, {"2000-01-02 03:04:06", ""}},
         {kExtensionColumn, {".TXT", ""}},   {kNameDigitsColumn, {"07", "9"}},
         {kNameLengthColumn, {"9", "5"}},    {kNewNameLengthColumn, {"3", "0"}},
     };

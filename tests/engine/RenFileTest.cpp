@@ -131,7 +131,7 @@ TEST_F(RenFile, SizeAndTimesAreReadOnce) {
     EXPECT_EQ(file.GetSize(), 7);
 
     const TRenFile missing(file.GetFullPath());
-    EXPECT_EQ(missing.GetSize(), 0);
+    EXPECT_EQ(missing.GetSize(), TRenFile::kUnknownSize);
     EXPECT_FALSE(missing.ReadTimes());
     EXPECT_EQ(missing.GetTimeCreated(), kUnknownFileTime);
 }

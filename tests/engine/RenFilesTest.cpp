@@ -39,7 +39,10 @@ protected:
 TEST_F(RenFiles, TheTotalSizeFollowsEveryChange) {
     for (const int size : {1, 20, 300, 4000})
         files.AddFile(temp.Write(QString::number(size), QByteArray(size, 'x')));
+    files.AddFile(temp.Path("missing"));
     EXPECT_EQ(files.AddItem(nullptr), -1);
+    EXPECT_EQ(files.TotalSize(), 4321);
+    files.Delete(4);
     EXPECT_EQ(files.TotalSize(), 4321);
 
     temp.Write("1", "has grown since");
