@@ -157,6 +157,27 @@ TEST_F(FilesTable, TheTableKeysWaitWhileANewNameIsTyped) {
     EXPECT_EQ(Marked(), "b");
 }
 
+TEST_F(FilesTable, HighlightsANewNameThatChangesMoreThanTheCase) {
+    AddFiles({"a", "b", "c"});
+    SetNewNames({"A", "changed", "c"});
+    Choose("Highlight");
+    const QImage image = Table().viewport()->grab().toImage();
+    const auto redPixels = [&](int row) {
+        const QRect cell = Table().Cells().GetDisplayRect(Row(row), kNewNameColumn, false);
+        int count = 0;
+        for (int y = cell.top(); y <= cell.bottom(); ++y) {
+            for (int x = cell.left(); x <= cell.right(); ++x) {
+                const QColor pixel = image.pixelColor(QPoint(x, y) * image.devicePixelRatio());
+                count += pixel.red() > 150 && pixel.green() < 100 && pixel.blue() < 100;
+            }
+        }
+        return count;
+    };
+    EXPECT_EQ(redPixels(0), 0);
+    EXPECT_GT(redPixels(1), 0);
+    EXPECT_EQ(redPixels(2), 0);
+}
+
 TEST_F(FilesTable, TakesFilesFromTheDialogAPlaylistADropAndTheClipboard) {
     user.Then(Picks(files.Write("picked")));
     Press(Qt::Key_O, Qt::ControlModifier);
