@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <sys/syscall.h>
 
+#include <algorithm>
+
 #include <QFileInfo>
 
 #include "engine/Presets.h"
@@ -18,6 +20,8 @@ namespace {
 using test::TempFolder;
 
 constexpr long kNever = -1;
+// Enough that a kill in the middle of a run leaves many files on either side of it.
+constexpr int kManyFiles = 3000;
 
 // Kills the action before its first system call of one kind. A process that stands before a call
 // has left on disk what a kill would leave, so one that is never killed is checked at every call.
@@ -99,6 +103,67 @@ TEST_P(Kill, APresetIsTheOldOneOrTheNewOne) {
         EXPECT_TRUE(content == saved || (content == "old" && !finished)) << content.constData();
         EXPECT_EQ(presets.ListPresets(), QStringList{"[default]"});
     });
+}
+
+TEST(Kill, MidwayThroughManyFilesEachIsWholeUnderItsOldOrItsNewName) {
+    const TempFolder here;
+    const TempFolder there("/dev/shm");
+    struct Move {
+        QString name;
+        QByteArray content;
+        const TempFolder& folder;
+    };
+    std::vector<Move> moves;
+    TRenFiles files;
+    for (int i = 0; i < kManyFiles; ++i) {
+        // Every third goes to another file system, and a few of those take two blocks to copy.
+        const QString name = QString::number(i);
+        moves.push_back({name, name.toUtf8().repeated(i % 1000 == 0 ? 300'000 : 1 + i % 5),
+                         i % 3 == 0 ? there : here});
+        files.AddFile(here.Write(name, moves.back().content))
+            .SetNewName(moves.back().folder.Path("new/" + name));
+    }
+    SilentPrompter prompter;
+    {
+        test::SteppedProcess process([&] { return RenameFiles(files, {}, prompter).failed == 0; });
+        // A file that stays on its file system takes one move; one that leaves it, two.
+        for (int move = 0; move < kManyFiles * 2 / 3; ++move)
+            ASSERT_TRUE(process.AdvanceTo(SYS_renameat2));
+    }
+
+    QStringList expected{"new/", "new/"};
+    int renamed = 0;
+    for (const Move& move : moves) {
+        const bool isOld = QFileInfo::exists(here.Path(move.name));
+        const bool isNew = QFileInfo::exists(move.folder.Path("new/" + move.name));
+        ASSERT_TRUE(isOld || isNew) << qPrintable(move.name);
+        EXPECT_TRUE(!isOld || here.Read(move.name) == move.content) << qPrintable(move.name);
+        EXPECT_TRUE(!isNew || move.folder.Read("new/" + move.name) == move.content)
+            << qPrintable(move.name);
+        // Within a file system a move is a single step.
+        EXPECT_FALSE(isOld && isNew && &move.folder == &here) << qPrintable(move.name);
+        renamed += isNew;
+        if (isOld)
+            expected += move.name;
+        if (isNew)
+            expected += "new/" + move.name;
+    }
+    EXPECT_GT(renamed, kManyFiles / 4);
+    EXPECT_LT(renamed, kManyFiles * 3 / 4);
+
+    // Besides those, a copy to another file system may wait, whole, for its name, while its source
+    // is still there.
+    QStringList found = here.Entries() + there.Entries();
+    for (const QString& name : expected)
+        found.removeOne(name);
+    EXPECT_LE(found.size(), 1) << qPrintable(found.join(' '));
+    for (const QString& name : found) {
+        const QByteArray content = there.Read(name);
+        EXPECT_TRUE(name.startsWith("new/.quillix-")) << qPrintable(name);
+        EXPECT_TRUE(std::any_of(moves.begin(), moves.end(), [&](const Move& move) {
+            return move.content == content && expected.contains(move.name);
+        }));
+    }
 }
 
 }  // namespace
