@@ -1,11 +1,14 @@
 #include "support/Sandbox.h"
 
+#include <sched.h>
+#include <sys/mount.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
+#include <thread>
 
 namespace quillix::test {
 namespace {
@@ -90,6 +93,36 @@ OrdinaryUser::OrdinaryUser() : wasRoot_(geteuid() == 0) {
 OrdinaryUser::~OrdinaryUser() {
     if (wasRoot_ && seteuid(0) != 0)
         std::abort();
+}
+
+bool WithMount(Mount kind, const QString& folder, const std::function<void()>& action) {
+    const std::string path = folder.toStdString();
+    const TempFolder stash;
+    fs::copy(path, stash.Path().toStdString(), fs::copy_options::recursive);
+    bool mounted = false;
+    std::thread([&] {
+        // Private, so that nothing of this reaches the rest of the machine.
+        if (unshare(CLONE_NEWNS) != 0 ||
+            mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+            return;
+        if (kind == Mount::FullDisk) {
+            mounted = mount("tmpfs", path.c_str(), "tmpfs", 0, "size=256k") == 0;
+            if (mounted)
+                fs::copy(stash.Path().toStdString(), path, fs::copy_options::recursive);
+            // Then as much as fits, in a file of its own.
+            std::ofstream filler(path + "/filler", std::ios::binary);
+            for (const std::string block(4096, 'f'); mounted && filler.write(block.data(), 4096);)
+                filler.flush();
+        } else {
+            mounted = mount(path.c_str(), path.c_str(), nullptr, MS_BIND, nullptr) == 0 &&
+                      mount(nullptr, path.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY,
+                            nullptr) == 0;
+        }
+        if (mounted)
+            action();
+        umount2(path.c_str(), MNT_DETACH);
+    }).join();
+    return mounted;
 }
 
 FileSizeLimit::FileSizeLimit(rlim_t bytes) {

@@ -2,6 +2,8 @@
 
 #include <sys/resource.h>
 
+#include <functional>
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -60,6 +62,17 @@ public:
 private:
     rlimit previous_{};
 };
+
+// What a mount in a test puts on a folder. Unlike permissions, both bind root too.
+enum class Mount {
+    FullDisk,  // a file system that holds a copy of the folder and has no room left, with a
+               // "filler" file in it
+    ReadOnly,  // the folder itself, with its content, read-only
+};
+
+// Runs `action` on a thread of its own, which alone sees the mount on `folder`. Returns false, and
+// runs nothing, where this process may not mount.
+bool WithMount(Mount kind, const QString& folder, const std::function<void()>& action);
 
 // The full path of a file that is kept under tests/.
 inline QString FixturePath(const QString& relative) {
