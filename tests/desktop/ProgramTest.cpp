@@ -18,13 +18,18 @@ constexpr int kPatienceMs = 120'000;
 struct Program : testing::Test {
     Program() { QFile::copy(QUILLIX_PROGRAM, path); }
 
-    // Returns its window.
-    QString Start(QProcess& process, const QStringList& arguments) const {
+    // Returns its window. Another program may start it, in its own process.
+    QString Start(QProcess& process, const QStringList& arguments,
+                  const QString& program = {}) const {
         process.setProcessChannelMode(QProcess::ForwardedChannels);
-        process.start(path, arguments);
+        process.start(program.isEmpty() ? path : program, arguments);
+        return Await(process, "^Quillix$");
+    }
+
+    static QString Await(const QProcess& process, const QString& title) {
         const QString id = QString::number(process.processId());
         return OutputOf({"timeout", "120", "xdotool", "search", "--sync", "--onlyvisible", "--all",
-                         "--pid", id, "--name", "^Quillix$"})
+                         "--pid", id, "--name", title})
             .trimmed();
     }
 
@@ -65,6 +70,37 @@ TEST_F(Program, RenamesWhatASecondStartHandsOverEvenAfterACrash) {
     EXPECT_EQ(running.exitCode(), 0);
     EXPECT_EQ(files.Entries(), (QStringList{"new -style", "sub/", "sub/new b", "sub/new c"}));
     EXPECT_TRUE(home.Read("quillix.ini").contains("FilesTableColumns=0|3|4|"));
+}
+
+TEST_F(Program, RunsFromAReadOnlyFolderAndSaysWhatItCouldNotSave) {
+    const QByteArray settings =
+        "[Settings]\nDisplayMsgOnSuccessfulRename=0\n"
+        "CloseProgramAfterSuccessfulRename=1\nSaveAndLoadDefaultPreset=1\n";
+    const QByteArray preset = "[Rule0]\nName=Insert\nConfig=TEXT:new+;WHERE:1\n";
+    home.Write("quillix.ini", settings);
+    home.Write("Presets/[default].qlp", preset);
+    const QStringList before = home.Entries();
+    const QString file = files.Write("a", "A");
+
+    // Even root cannot write to a read-only mount.
+    const QString readOnly = R"(mount -o bind,ro "$0" "$0" && exec "$@")";
+    QByteArray refusal;
+    if (RunProgram({"unshare", "-m", "sh", "-c", readOnly, home.Path(), "true"},
+                   Captured::OutputAndErrors, refusal) != 0)
+        GTEST_SKIP() << "needs the right to mount: " << refusal.toStdString();
+    QProcess running;
+    const QString window =
+        Start(running, {"-m", "sh", "-c", readOnly, home.Path(), path, file}, "unshare");
+    OutputOf({"xdotool", "windowfocus", "--sync", window, "key", "F5", "F6"});
+    // At its end the program cannot keep the rules, and says so.
+    const QString error = Await(running, "^Error$");
+    OutputOf({"xdotool", "windowfocus", "--sync", error, "key", "Return"});
+    ASSERT_TRUE(running.waitForFinished(kPatienceMs));
+    EXPECT_EQ(running.exitCode(), 0);
+    EXPECT_EQ(files.Entries(), QStringList{"new a"});
+    EXPECT_EQ(home.Entries(), before);
+    EXPECT_EQ(home.Read("quillix.ini"), settings);
+    EXPECT_EQ(home.Read("Presets/[default].qlp"), preset);
 }
 
 TEST_F(Program, UninstallsWithoutADisplay) {
