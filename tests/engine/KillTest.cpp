@@ -126,7 +126,8 @@ TEST(Kill, MidwayThroughManyFilesEachIsWholeUnderItsOldOrItsNewName) {
     SilentPrompter prompter;
     {
         test::SteppedProcess process([&] { return RenameFiles(files, {}, prompter).failed == 0; });
-        // A file that stays on its file system takes one move; one that leaves it, two.
+        // A file that stays on its file system takes one move and one that leaves it two, so the
+        // middle of the run lies about two thirds of kManyFiles moves in.
         for (int move = 0; move < kManyFiles * 2 / 3; ++move)
             ASSERT_TRUE(process.AdvanceTo(SYS_renameat2));
     }
