@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "platform/Mask.h"
 #include "support/Sandbox.h"
@@ -58,6 +59,19 @@ TEST_F(FileSearch, AppendsEachFolderBeforeItsOwn) {
     EXPECT_TRUE(WideHasSubfolders(temp.Path("sub")));
     EXPECT_FALSE(WideHasSubfolders(temp.Path("sub/deep")));
     EXPECT_FALSE(WideHasSubfolders(temp.Path("missing")));
+}
+
+TEST_F(FileSearch, PassesOverAFolderThatCannotBeRead) {
+    temp.Write("locked/sub/e.txt");
+    ASSERT_EQ(chmod(qPrintable(temp.Path()), 0755), 0);
+    ASSERT_EQ(chmod(qPrintable(temp.Path("locked")), 0), 0);
+    const test::OrdinaryUser user;
+    EXPECT_EQ(Files(true, false), (QStringList{"a.txt", "b.doc", "loop", "sub/deep/D.TXT"}));
+
+    TStringsArray folders;
+    WideScanDirFolders(temp.Path(), folders, true, false);
+    EXPECT_EQ(Relative(folders), (QStringList{"locked", "sub", "sub/deep"}));
+    EXPECT_FALSE(WideHasSubfolders(temp.Path("locked")));
 }
 
 TEST_F(FileSearch, PathsAreLiteral) {
