@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QSpinBox>
+#include <QStatusBar>
 #include <QTest>
 #include <QTextBrowser>
 
@@ -13,8 +15,10 @@
 #include "support/Sandbox.h"
 #include "support/Widgets.h"
 #include "ui/dialogs/AddRuleForm.h"
+#include "ui/dialogs/MetaTagsForm.h"
 #include "unicode/controls/UniClipboard.h"
 #include "unicode/controls/UniEdit.h"
+#include "unicode/controls/UniForm.h"
 #include "unicode/controls/UniMemo.h"
 
 namespace quillix {
@@ -243,6 +247,33 @@ TEST_F(AddRuleForm, ADoubleClickLeavesNoCaseChosenAndEditingKeepsThat) {
     Program other;
     user.Then([](QDialog& form) { form.accept(); });
     EXPECT_EQ(other.form.AskToEditRule(*rule)->GetConfig(), rule->GetConfig());
+}
+
+TEST_F(AddRuleForm, DescribesTheChosenTypeAndAddsItOnADoubleClick) {
+    Open("Case");
+    const QString description = Child<QLabel>(form, "Label_Description").text();
+    ASSERT_FALSE(description.isEmpty());
+    user.Answers("Case: " + description);
+    Child<QAction>(form, "MenuItem_RuleDescription").trigger();
+
+    auto& types = Child<QListWidget>(form, "ListBox_Rules");
+    const QPoint onCase = types.visualItemRect(types.currentItem()).center();
+    QTest::mouseClick(types.viewport(), Qt::LeftButton, {}, onCase);
+    QTest::mouseDClick(types.viewport(), Qt::LeftButton, {}, onCase);
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(form.result(), static_cast<int>(TModalResult::mrYes));
+}
+
+TEST_F(AddRuleForm, ThePickerDescribesTheTagThatIsSelected) {
+    TForm_MetaTags picker(nullptr);
+    picker.show();
+    auto& status = Child<QStatusBar>(picker, "StatusBar");
+    EXPECT_EQ(status.currentMessage(), "Current Date");
+    Child<QListWidget>(picker, "ListBox_MetaTags").setCurrentRow(8);
+    EXPECT_EQ(picker.GetSelectedTag(), "ID3_Artist");
+    EXPECT_EQ(status.currentMessage(), "ID3 Artist");
+    QTest::keyClick(&picker, Qt::Key_Escape);
+    EXPECT_FALSE(picker.isVisible());
 }
 
 TEST_F(AddRuleForm, AMetaTagReplacesTheSelectionOnceSupportIsOn) {
