@@ -380,6 +380,25 @@ TEST_F(AddRuleForm, SavesAScriptWithCtrlSAndLoadsItAgain) {
     EXPECT_EQ(memo.Text(), "// ж\r\nbegin end.");
 }
 
+TEST_F(AddRuleForm, ListsSavedScriptsAndRefusesABadName) {
+    QWidget& frame = Open("Script");
+    EXPECT_EQ(OpenMenu(frame, "Scripts"), QStringList{"Save Script..."});
+    user.Enters("a/b").Answers("Incorrect Name!").Enters("  ").Enters(" M&e ");
+    for (int attempt = 0; attempt < 3; ++attempt)
+        Choose(frame, "Scripts", "MenuItem_Save");
+    EXPECT_EQ(folder.Entries(), QStringList({"Scripts/", "Scripts/Me.pas"}));
+    EXPECT_EQ(OpenMenu(frame, "Scripts"),
+              QStringList({"Me", "", "Browse Scripts...", "Save Script..."}));
+
+    user.Then([](QDialog& query) {
+        EXPECT_EQ(Child<QLineEdit>(query, "Edit").text(), "Me");
+        query.reject();
+    });
+    Choose(frame, "Scripts", "MenuItem_Save");
+    Choose(frame, "Scripts", "MenuItem_Browse");
+    EXPECT_EQ(opened, folder.Path("Scripts/"));
+}
+
 TEST_F(AddRuleForm, TakesNewNamesFromAFileOrTheClipboard) {
     QWidget& frame = Open("UserInput");
     const auto& memo = Child<TUniMemo>(frame, "Memo_Input");
