@@ -6,6 +6,7 @@
 #include <QMimeData>
 
 #include "e2e/WindowFixture.h"
+#include "ui/dialogs/FolderTree.h"
 
 namespace quillix {
 namespace {
@@ -202,6 +203,33 @@ TEST_F(FilesTable, TakesFilesFromTheDialogAPlaylistADropAndTheClipboard) {
     const QString dropped = '/' + folder + "caf" + QChar(0xDAE9);
     EXPECT_EQ(Column(kPathColumn),
               (QStringList{files.Path("picked"), files.Path("listed"), dropped, dropped}));
+}
+
+TEST_F(FilesTable, TakesCheckedFoldersFromTheBrowseDialogButNeverARoot) {
+    files.Write("f/sub/b");
+    const auto check = [](QDialog& dialog, const QString& path) {
+        auto& tree = Child<FolderTree>(dialog, "TreeView");
+        tree.GoTo(path);
+        ASSERT_NE(tree.Selected(), nullptr) << path.toStdString();
+        tree.Selected()->SetChecked(true);
+    };
+    user.Then([&](QDialog& dialog) {
+        check(dialog, files.Path("f"));
+        Click(dialog, "BitBtn_Ok");
+    });
+    Choose("AddFolder");
+    EXPECT_EQ(Column(kPathColumn), QStringList{files.Path("f/sub/b")});
+
+    // The folder stays checked; the root is checked too, but only the folder becomes a row.
+    user.Then([&](QDialog& dialog) {
+        check(dialog, "/");
+        Click(dialog, "CheckBox_AddFilesFromFolders");
+        Click(dialog, "CheckBox_IncludeSubfolders");
+        Click(dialog, "CheckBox_AddFoldersAsFiles");
+        Click(dialog, "BitBtn_Ok");
+    });
+    Choose("AddFolder");
+    EXPECT_EQ(Column(kPathColumn), (QStringList{files.Path("f/sub/b"), files.Path("f")}));
 }
 
 TEST_F(FilesTable, ExportsAndImportsTheList) {
