@@ -1,6 +1,7 @@
 #include <QMenuBar>
 
 #include "e2e/WindowFixture.h"
+#include "unicode/controls/UniMemo.h"
 
 namespace quillix {
 namespace {
@@ -35,6 +36,24 @@ TEST_F(MainWindow, EveryChangeOfTheRulesIsPreviewed) {
     Press(Qt::Key_Delete);
     EXPECT_EQ(Rules().Items().Count(), 2);
     EXPECT_EQ(Column(kNameColumn), QStringList{"_"});
+}
+
+TEST_F(MainWindow, AnalyzesTheFocusedNameWithEveryRuleCheckedOrNot) {
+    Options().MetaTagSupport = true;
+    AddFiles({"a.txt", "b.txt"});
+    AddPrefix(":File_SizeBytes:");
+    AddPrefix("x");
+    EXPECT_EQ(Column(kNewNameColumn), QStringList({"x5a.txt", "x5b.txt"}));
+    Rules().Items()[0].SetChecked(false);
+    ASSERT_EQ(Rules().GetRules(true).size(), 1U);
+    ClickRow(1);
+    user.Then([](QDialog& form) {
+        EXPECT_EQ(Child<TUniMemo>(form, "Memo_TextIn").Text(), "b.txt");
+        Click(form, "BitBtn_Test");
+        EXPECT_EQ(Child<TUniMemo>(form, "Memo_TextOut").Text(), "x:File_SizeBytes:b.txt");
+        Click(form, "BitBtn_Cancel");
+    });
+    Choose("AnalyzeName");
 }
 
 TEST_F(MainWindow, StartsMaximizedWhenItsSizeDoesNotFitTheScreen) {
