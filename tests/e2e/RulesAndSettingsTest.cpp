@@ -38,6 +38,35 @@ TEST_F(MainWindow, EveryChangeOfTheRulesIsPreviewed) {
     EXPECT_EQ(Column(kNameColumn), QStringList{"_"});
 }
 
+TEST_F(MainWindow, EditingShowsTheRuleAndCloseKeepsIt) {
+    AddFiles({"_"});
+    AddPrefix("a");
+    AddPrefix("b");
+    Rules().SetItemIndex(0);
+    const auto editor = [](QDialog& form) -> QLineEdit& {
+        EXPECT_EQ(form.windowTitle(), "Edit Rule");
+        return Child<QLineEdit>(Child(form, "Frame_RuleInsert"), "Edit_Insert");
+    };
+    user.Then([&](QDialog& form) {
+        QLineEdit& edit = editor(form);
+        EXPECT_EQ(edit.text(), "a");
+        edit.setText("z");
+        Click(form, "BitBtn_Close");
+    });
+    Choose("EditRule");
+    EXPECT_EQ(NewName(), "ba_");
+
+    user.Then([&](QDialog& form) {
+        QLineEdit& edit = editor(form);
+        EXPECT_EQ(edit.text(), "a");
+        edit.setText("c");
+        Click(form, "BitBtn_Add");
+    });
+    Choose("EditRule");
+    EXPECT_EQ(NewName(), "bc_");
+    EXPECT_EQ(Rules().Items().Count(), 2);
+}
+
 TEST_F(MainWindow, AnalyzesTheFocusedNameWithEveryRuleCheckedOrNot) {
     Options().MetaTagSupport = true;
     AddFiles({"a.txt", "b.txt"});
