@@ -437,6 +437,12 @@ TEST_F(AddRuleForm, ShowsHelpPagesAndFollowsTheirLinks) {
 
     emit browser.anchorClicked(QUrl("Missing.html#top"));
     EXPECT_TRUE(browser.toPlainText().contains("Help/Missing.html"));
+
+    folder.Write("Help/Script.html", "<p>Pascal</p>");
+    Click(Open("Script"), "SpeedButton_Help");
+    EXPECT_EQ(browser.toPlainText(), "Pascal");
+    QTest::keyClick(&browser, Qt::Key_Escape);
+    EXPECT_FALSE(browser.isVisible());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTabWidget>
+#include <QTextBrowser>
 
 #include "engine/Settings.h"
 #include "platform/Exception.h"
@@ -94,6 +95,14 @@ TEST_F(SettingsForm, StoresOnlyAValidDateFormat) {
 TEST(HelpPages, LieBesideTheProgram) {
     for (const char* page : {"DateTimeFormat.html", "RegEx.html", "Script.html"})
         EXPECT_TRUE(QFile::exists(QApplication::applicationDirPath() + "/Help/" + page)) << page;
+}
+
+TEST_F(SettingsForm, TheFormatButtonShowsTheReference) {
+    form.show();
+    Click(form, "SpeedButton_MetaTagFormatsInfo");
+    auto& browser = Child<QTextBrowser>(form, "WebBrowser");
+    EXPECT_TRUE(browser.isVisible());
+    EXPECT_TRUE(browser.toPlainText().contains("/Help/DateTimeFormat.html"));
 }
 
 TEST_F(SettingsForm, NoTwoControlsOfAPageShareAHotKey) {
