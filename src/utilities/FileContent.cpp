@@ -1,11 +1,12 @@
 #include "utilities/FileContent.h"
 
-#include <algorithm>
 #include <limits>
+#include <utility>
 
 #include "platform/Exception.h"
 #include "platform/WholeFile.h"
 #include "unicode/runtime/UniFileStream.h"
+#include "utilities/BlockSearch.h"
 #include "utilities/TextFile.h"
 
 namespace quillix {
@@ -40,18 +41,7 @@ void ReadLines(const QString& fileName, Visitor wantsMore) {
 }
 
 qint64 FindInStream(const QByteArray& upperText, TStream& stream) {
-    QByteArray window;
-    qint64 windowOffset = 0;
-    for (QByteArray block; !(block = stream.ReadUpTo(kBufferSize)).isEmpty();) {
-        window += std::move(block).toUpper();
-        if (const qsizetype at = window.indexOf(upperText); at >= 0)
-            return windowOffset + at;
-        // Keep the tail in which an occurrence may have begun.
-        const qsizetype done = std::max<qsizetype>(window.size() - upperText.size() + 1, 0);
-        window.remove(0, done);
-        windowOffset += done;
-    }
-    return -1;
+    return FindUpperCased(upperText, [&stream] { return stream.ReadUpTo(kBufferSize); });
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "metatags/TagText.h"
 #include "platform/Conversions.h"
 #include "platform/Utf8.h"
+#include "utilities/BlockSearch.h"
 
 namespace quillix::metatags {
 namespace {
@@ -20,20 +21,14 @@ constexpr qint64 kDeclarationRange = 1024;  // a page names its character set th
 constexpr qint64 kSearchBlockSize = 16 * 1024;
 
 // The offset of the first `upperText` from the file's start, ignoring the case of ASCII letters, or
-// -1. The file is read in blocks, and a block keeps the tail of the one before, in which an
-// occurrence may have begun.
+// -1, read in blocks through the file's shared reader.
 qint64 FindText(TBufferedFileReader& file, QByteArrayView upperText) {
-    QByteArray window;
-    qint64 windowOffset = 0;
-    for (qint64 at = 0; at < file.Size(); at += kSearchBlockSize) {
-        window += file.ReadUpTo(at, kSearchBlockSize).toUpper();
-        if (const qsizetype found = window.indexOf(upperText); found >= 0)
-            return windowOffset + found;
-        const qsizetype done = std::max<qsizetype>(window.size() - upperText.size() + 1, 0);
-        window.remove(0, done);
-        windowOffset += done;
-    }
-    return -1;
+    qint64 at = 0;
+    return FindUpperCased(upperText, [&] {
+        QByteArray block = at < file.Size() ? file.ReadUpTo(at, kSearchBlockSize) : QByteArray();
+        at += kSearchBlockSize;
+        return block;
+    });
 }
 
 QString Decode(const QByteArray& title, const QByteArray& pageStart) {
