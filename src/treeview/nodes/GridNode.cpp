@@ -19,14 +19,13 @@ void NumberChildren(PGridNode parent) {
     parent->placedUpTo = nullptr;
 }
 
-// Finds the numbers and offsets of the siblings from the last one known up to `node`. A stale
-// number is never below the true one, so a number up to the last known one is a true one.
+// Finds the numbers and offsets of the siblings from the last one known up to `node`.
 void PlaceChildrenUpTo(const TGridNode* node) {
     const PGridNode parent = node->Parent;
     NumberChildren(parent);
-    const TGridNode* known = parent->placedUpTo;
-    if (!known || (known != parent && node->storedIndex <= known->storedIndex))
+    if (node->IsPlaced())
         return;
+    const TGridNode* known = parent->placedUpTo;
     PGridNode child = parent->FirstChild;
     std::uint32_t index = 0;
     std::uint32_t offset = 0;
@@ -64,6 +63,11 @@ bool HasVisibleChild(const TGridNode* parent) {
 }
 
 }  // namespace
+
+bool TGridNode::IsPlaced() const {
+    const TGridNode* known = Parent->placedUpTo;
+    return !known || (known != Parent && storedIndex <= known->storedIndex);
+}
 
 std::uint32_t TGridNode::Index() const {
     if (Parent)

@@ -91,6 +91,9 @@ struct TGridNode {
     // The pixels that it takes up in an expanded parent.
     std::uint32_t ShownHeight() const { return Has(vsVisible) ? TotalHeight : 0; }
 
+    // Whether its stored number and offset are true. A stale number is never below the true one,
+    // so a number up to that of the last sibling known to be in place is a true one.
+    bool IsPlaced() const;
     // Its position among its siblings, from 0.
     std::uint32_t Index() const;
     // The pixels between the bottom of its parent's row and its own top.

@@ -36,23 +36,17 @@ void UnsettleFollowers(const TGridNode* node) {
         node->Parent->childrenNumbered = false;
 }
 
-// Says whether the node is known to be in place. Its number may be stale, but then it is too large.
-bool IsPlaced(const TGridNode* node) {
-    const TGridNode* known = node->Parent->placedUpTo;
-    return !known || (known != node->Parent && node->storedIndex <= known->storedIndex);
-}
-
 // The node takes another height: the offsets of its followers change.
 void MoveFollowers(PGridNode node) {
     const PGridNode parent = node->Parent;
-    if (node->NextSibling && parent->childrenNumbered && IsPlaced(node))
+    if (node->NextSibling && parent->childrenNumbered && node->IsPlaced())
         parent->placedUpTo = node;
 }
 
 // The node leaves its list: its followers move up by one place and its height.
 void CloseGap(PGridNode node) {
     const PGridNode parent = node->Parent;
-    if (parent->childrenNumbered && IsPlaced(node))
+    if (parent->childrenNumbered && node->IsPlaced())
         parent->placedUpTo = node->PrevSibling   ? node->PrevSibling
                              : node->NextSibling ? parent
                                                  : nullptr;
