@@ -153,8 +153,8 @@ TEST(Registration, AttributesAreReadAppliedAndWritten) {
 TEST(Units, AreCompiledOnceFromWithinTheHook) {
     const QMap<QByteArray, QByteArray> sources = {
         {"A",
-         "unit A; interface uses B; function F: TB; implementation var n: TB; "
-         "function F: TB; begin Result := n end; end."},
+         "unit A; interface uses B; function F(k: TB): TB; implementation var n: TB; "
+         "function F(by: TB): TB; begin Result := n + k end; end."},
         {"B", "unit B; type TB = Word; end."},
         {"BAD", "unit Bad;\nvar x: Foo; end."},
         {"MAIN", "program Main; begin end."},
@@ -166,7 +166,7 @@ TEST(Units, AreCompiledOnceFromWithinTheHook) {
         return unit == "SYSTEM" || c.Compile(sources.value(unit));
     };
 
-    EXPECT_EQ(compiler.Report("uses a, B, A; begin n := F end."), "");
+    EXPECT_EQ(compiler.Report("uses a, B, A; begin n := F(1) end."), "");
     EXPECT_EQ(asked, (QByteArrayList{"SYSTEM", "A", "B"}));
     EXPECT_EQ(compiler.Report("uses Bad; begin end."),
               "[Error] Bad(2:8): Unknown type 'Foo'\n"

@@ -103,6 +103,13 @@ TEST(CompilerMessages, WrongPrograms) {
         {"procedure P; forward; procedure P; `forward;", "'BEGIN' expected"},
         {"procedure P(a: Byte); forward; procedure P(var a: Byte); `begin end;",
          "Forward Parameter Mismatch"},
+        {"procedure P(a: Byte); forward; procedure P(b: Byte); begin `b := 1 end;",
+         "Unknown identifier 'b'"},
+        {"procedure P(a: Byte); forward; procedure P(b: Byte); var `a: Byte;",
+         "Duplicate identifier 'a'"},
+        {"unit u; interface procedure P(a: Byte); implementation procedure P(b: Byte); "
+         "begin `b := 1 end;",
+         "Unknown identifier 'b'"},
     };
     for (const WrongScript& script : scripts)
         ExpectError(script.source, script.message);

@@ -43,9 +43,9 @@ void RoutineReader::ProcessFunction(bool alwaysForward, TScriptAttributes attrib
     } else if (forward) {
         tokens_.Fail(BeginExpected);
     } else if (!decl.Same(routine->Decl)) {
+        // Only the modes and the types have to agree: the body goes on by the names that
+        // the forward heading gave its parameters.
         tokens_.Fail(ForwardParameterMismatch);
-    } else {
-        routine->Decl = decl;  // the body goes by the names in its own heading
     }
 
     routine->Forwarded = forward;

@@ -24,9 +24,10 @@ begin
   if n = 0 then Result := True else Result := IsOdd(n - 1);
 end;
 
+{ The body goes by the names of the forward heading, whatever its own heading calls them. }
 function IsOdd(m: Integer): Boolean; export;
 begin
-  if m <> 0 then Result := IsEven(m - 1);
+  if n <> 0 then Result := IsEven(n - 1);
 end;
 
 function Up(var n: Integer; by: Byte): string;
