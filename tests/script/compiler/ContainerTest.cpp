@@ -131,6 +131,20 @@ TEST(Container, HoldsAndFoldsTheHostsConstants) {
         ExpectConstant("", expression, Hex(bytes), constants);
 }
 
+TEST(Container, TakesAVariantArrayBesideASetAsItIs) {
+    const QByteArray container = TestCompiler().Container(
+        "var s: set of Byte; v: TVariantArray; b: Boolean;"
+        "begin s := s + v; s := s - v; s := s * v; b := s = v; b := v <> s end.");
+    const QByteArray main =
+        Hex("01 00 00 00000000 00 01000000"              // s + v
+            "01 01 00 00000000 00 01000000"              // s - v
+            "01 02 00 00000000 00 01000000"              // s * v
+            "0c 05 00 02000000 00 00000000 00 01000000"  // s = v
+            "0c 04 00 02000000 00 01000000 00 00000000"  // v <> s
+            "09");
+    EXPECT_TRUE(container.endsWith(main)) << container.right(main.size()).toHex(' ').toStdString();
+}
+
 TEST(Container, GivesAnEnumerationRoomForItsLastMember) {
     QByteArray members = "m0";
     for (int i = 1; i < 256; ++i)

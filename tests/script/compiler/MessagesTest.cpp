@@ -121,6 +121,7 @@ TEST(CompilerMessages, WrongStatements) {
         const Five = 5;
         var i: Integer; big: Int64; s: string; w: WideString; c: Char; r: TRec; p: TProc;
             a: array of Byte; pair: array[1..2] of Byte; chars: set of Char; color: TColor;
+            list: TVariantArray;
         label there;
         procedure Take(var n: Integer); begin end;
         procedure Fill(var bytes: array of Byte); begin end;
@@ -154,6 +155,7 @@ TEST(CompilerMessages, WrongStatements) {
         {"i := Succ(s`)", "Type mismatch"},
         {"i := TRec`.x", "Class type expected"},
         {"if c in ['a'] `then", "Type mismatch"},
+        {"chars := list + chars`;", "Type mismatch"},
         {"if color < Green `then", "Type mismatch"},
         {"if (p = nil) or (p <> p`) then", "Type mismatch"},
         {"if Assigned(i`) then", "Type mismatch"},

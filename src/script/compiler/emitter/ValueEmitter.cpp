@@ -125,6 +125,10 @@ Operand ValueEmitter::SourceFor(const TScriptValue& value, TScriptType& destinat
 
 void ValueEmitter::EmitCalculation(const TScriptValue& calculation, const Target& target) {
     if (const auto* binary = calculation.As<TScriptBinValueOp>()) {
+        // The result is worked out where the left operand has been stored, so that must fit:
+        // a variant array may stand beside a set, but it does not become one.
+        if (binary->Left->Type)
+            CheckStoreCompatible(target.operand.type, *binary->Left);
         Put(*binary->Left, target);
         const Temporaries temporaries(code_);
         code_.Emit(OpCalculate, CalculationOf(binary->Op), target.operand,

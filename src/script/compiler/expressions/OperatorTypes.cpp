@@ -1,5 +1,6 @@
 #include "script/compiler/expressions/OperatorTypes.h"
 
+#include "script/compiler/declarations/StandardDeclarations.h"
 #include "script/compiler/symbols/SymbolTable.h"
 
 namespace quillix::script {
@@ -18,8 +19,9 @@ bool Holds(const TScriptType* type, const TScriptValue& operand) {
     return constant ? range.Holds(constant->Bits()) : range.Holds(RangeOf(operand.Type->BaseType));
 }
 
-bool IsList(const TScriptValue& value) {
-    return value.As<TScriptValueArray>() != nullptr;
+// A bracketed list has this type too, so a set meets a list and a variable of it alike.
+bool IsVariantArray(const TScriptType* type) {
+    return type->Name == kVariantArrayType;
 }
 
 // The rules for one pair of operands. Each answers none where it does not apply.
@@ -109,9 +111,9 @@ private:
     }
 
     TScriptType* Sets() const {
-        if (Is(l_, Set) && (l_ == r_ || IsList(right_)))
+        if (Is(l_, Set) && (l_ == r_ || IsVariantArray(r_)))
             return l_;
-        return Is(r_, Set) && IsList(left_) ? r_ : nullptr;
+        return Is(r_, Set) && IsVariantArray(l_) ? r_ : nullptr;
     }
 
     TScriptType* Texts() const {
