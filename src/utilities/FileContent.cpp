@@ -1,9 +1,16 @@
 #include "utilities/FileContent.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <limits>
 #include <utility>
 
 #include "platform/Exception.h"
+#include "platform/FileDescriptor.h"
+#include "platform/FileSystem.h"
+#include "platform/Stream.h"
 #include "platform/WholeFile.h"
 #include "unicode/runtime/UniFileStream.h"
 #include "utilities/BlockSearch.h"
@@ -57,7 +64,12 @@ QByteArray FileReadContent(const QString& fileName) {
 }
 
 void FileWriteContent(const QString& fileName, const QByteArray& content) {
-    WriteFileAtomically(fileName, content);
+    // The file itself is written, not replaced: its other links, its owner and its mode stay, and
+    // a file that may be written needs no right to its folder. Truncating only after the open has
+    // shown a regular file keeps a pipe or a device from being touched.
+    const FileDescriptor file = OpenRegularFile(fileName, O_WRONLY | O_CREAT);
+    if (!file || ftruncate(file.Get(), 0) != 0 || !WriteAll(file.Get(), content))
+        RaiseCreateError(fileName, errno);
 }
 
 QByteArray FileReadLine(const QString& fileName, int lineNumber) {

@@ -10,7 +10,8 @@ namespace quillix {
 
 // Empty when reading fails. A file of 2 GiB or more raises EReadError.
 QByteArray FileReadContent(const QString& fileName);
-// Raises EFCreateError, and an existing file then stays whole.
+// Creates the file or overwrites it in place. Raises EFCreateError, also for anything but a regular
+// file; a write that fails part way leaves the file cut short.
 void FileWriteContent(const QString& fileName, const QByteArray& content);
 
 // Lines count from 1 and end at CR LF or LF. A line that is not there is empty.

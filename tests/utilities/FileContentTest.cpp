@@ -28,6 +28,52 @@ TEST_F(FileContent, WritesAndReadsExactBytes) {
     EXPECT_THROW(FileWriteContent(temp.Path("missing/a"), bytes), EFCreateError);
 }
 
+TEST_F(FileContent, WritingKeepsTheFileAndItsOtherLinks) {
+    const QString path = temp.Write("in/a", "old and longer");
+    ASSERT_EQ(link(qPrintable(path), qPrintable(temp.Path("in/b"))), 0);
+    ASSERT_EQ(chmod(qPrintable(path), 0640), 0);
+    struct stat before {};
+    ASSERT_EQ(stat(qPrintable(path), &before), 0);
+
+    FileWriteContent(path, "new");
+    struct stat after {};
+    ASSERT_EQ(stat(qPrintable(path), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_mode, before.st_mode);
+    EXPECT_EQ(temp.Read("in/b"), "new");
+    // Nothing was staged beside it.
+    EXPECT_EQ(temp.Entries(), (QStringList{"in/", "in/a", "in/b"}));
+
+    FileWriteContent(path, "");
+    EXPECT_EQ(temp.Read("in/b"), "");
+}
+
+TEST(FileContentOfAnotherUser, AWritableFileNeedsNoRightToItsFolder) {
+    const test::OrdinaryUser user;
+    const test::TempFolder temp;
+    const QString path = temp.Write("a", "old");
+    const QString readOnly = temp.Write("r", "kept");
+    ASSERT_EQ(chmod(qPrintable(readOnly), 0444), 0);
+    ASSERT_EQ(chmod(qPrintable(temp.Path()), 0555), 0);
+
+    EXPECT_NO_THROW(FileWriteContent(path, "new"));
+    EXPECT_THROW(FileWriteContent(readOnly, "lost"), EFCreateError);
+    EXPECT_THROW(FileWriteContent(temp.Path("new"), "x"), EFCreateError);
+    ASSERT_EQ(chmod(qPrintable(temp.Path()), 0755), 0);
+    EXPECT_EQ(temp.Read("a"), "new");
+    EXPECT_EQ(temp.Read("r"), "kept");
+    EXPECT_EQ(temp.Entries(), (QStringList{"a", "r"}));
+}
+
+TEST_F(FileContent, WritesNothingButRegularFiles) {
+    // A pipe without a reader would hold an ordinary open for writing for good.
+    ASSERT_EQ(mkfifo(qPrintable(temp.Path("pipe")), 0600), 0);
+    const QString folder = temp.MakeFolder("folder");
+    for (const QString& path : {temp.Path("pipe"), folder})
+        EXPECT_THROW(FileWriteContent(path, "x"), EFCreateError) << qPrintable(path);
+    EXPECT_EQ(temp.Entries(), (QStringList{"folder/", "pipe"}));
+}
+
 TEST_F(FileContent, RefusesMissingFilesAndPipes) {
     ASSERT_EQ(mkfifo(qPrintable(temp.Path("pipe")), 0600), 0);
     for (const QString& path : {temp.Path("missing"), temp.Path("pipe")}) {
