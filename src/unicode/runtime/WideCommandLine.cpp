@@ -28,10 +28,8 @@ QStringList SplitCommandLine(QStringView line) {
 }
 
 WideCommandLine::WideCommandLine(int argc, const char* const* argv) {
-    for (int i = 1; i < argc; ++i) {
-        if (*argv[i])
-            parameters_ += DecodeFileName(argv[i]);
-    }
+    for (int i = 1; i < argc; ++i)
+        parameters_ += DecodeFileName(argv[i]);
 }
 
 QString WideCommandLine::WideParamStr(int index) const {

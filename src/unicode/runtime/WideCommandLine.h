@@ -14,7 +14,7 @@ QStringList SplitCommandLine(QStringView line);
 // The arguments that the process was started with, decoded as file names are.
 class WideCommandLine {
 public:
-    // Empty arguments are dropped.
+    // The arguments arrive split already, so an empty one is kept in its place.
     WideCommandLine(int argc, const char* const* argv);
 
     int WideParamCount() const { return static_cast<int>(parameters_.size()); }

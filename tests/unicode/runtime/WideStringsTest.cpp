@@ -142,9 +142,10 @@ TEST(WideCommandLine, SplitsByQuotesAloneAndKeepsBytes) {
               (QStringList{"a b", "cd ef", "$x\\", "'y", "open "}));
     const char* const argv[] = {"alias", "a \"b\"", "", "\xFF"};
     const WideCommandLine line(4, argv);
-    EXPECT_EQ(line.Parameters(), (QStringList{"a \"b\"", QChar(0xDAFF)}));
+    EXPECT_EQ(line.Parameters(), (QStringList{"a \"b\"", "", QChar(0xDAFF)}));
     EXPECT_TRUE(line.WideParamStr(0).endsWith("/unicode_runtime_tests"));
-    EXPECT_EQ(line.WideParamStr(3), "");
+    EXPECT_EQ(line.WideParamStr(3), QChar(0xDAFF));
+    EXPECT_EQ(line.WideParamStr(4), "");
 }
 
 TEST(WideFormat, NumbersItsArgumentsAndRefusesBadSpecifiers) {
