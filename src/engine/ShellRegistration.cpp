@@ -1,14 +1,18 @@
-// Each verb is a desktop entry, which file managers offer for its MIME types. The user's own
-// entries outrank the system's, so where no default application was chosen ours would become it.
-// To prevent that, the default that was in force is written down in the list of the lowest rank,
-// and the entry records this so that unregistering can take it back. A type that no other
-// application opens is left out, since any application listed for it becomes its default.
+// Each verb is a desktop entry, which file managers offer for its MIME types. An entry listed for a
+// type is also a candidate to open it, and the user's own entries outrank the system's; so where no
+// default application was chosen ours would become it. To prevent that, the verbs are listed only
+// for types that another application opens, and the application that opened the type is written
+// down as its default in the list of the lowest rank; the entry records this so that unregistering
+// can take it back. A type that nothing else opens is left out: whatever is listed for it becomes
+// what opens it. The file verb is listed for every such type of file, since a type without a
+// supertype of its own is not reached through a more general one.
 
 #include "engine/ShellRegistration.h"
 
 #include <cerrno>
 
 #include "platform/DesktopEntries.h"
+#include "platform/Exception.h"
 #include "platform/FileSystem.h"
 #include "platform/MemIniFile.h"
 #include "platform/Process.h"
@@ -21,6 +25,7 @@ struct ShellRegistration::Verb {
     const char* entry;
     const char* caption;
     const char* arguments;
+    // Null for every type of file.
     const char* mimeTypes;
     bool mayBeDefault;
 
@@ -32,16 +37,15 @@ const ShellRegistration::Verb ShellRegistration::kLoadPreset{"quillix-load-prese
                                                              "application/x-quillix-preset;", true};
 const ShellRegistration::Verb ShellRegistration::kAddFolder{
     "quillix-add-folders.desktop", "Add to Quillix", "/enqueue %F", "inode/directory;", false};
-// Every type of file descends from one of these two.
 const ShellRegistration::Verb ShellRegistration::kAddFile{
-    "quillix-add-files.desktop", "Add to Quillix", "/enqueue %F",
-    "application/octet-stream;text/plain;", false};
+    "quillix-add-files.desktop", "Add to Quillix", "/enqueue %F", nullptr, false};
 
 namespace {
 
 constexpr char kEntrySection[] = "Desktop Entry";
 constexpr char kKeptDefaultsKey[] = "X-Quillix-KeptDefaults";
 constexpr char kDefaultsSection[] = "Default Applications";
+constexpr char kTypesKey[] = "MimeType";
 
 constexpr char kMimePackage[] = R"(<?xml version="1.0" encoding="UTF-8"?>
 <mime-info xmlns="http://www.freedesktop.org/standards/shared-mime-info">
@@ -82,29 +86,50 @@ void UpdateCache(const QString& tool, const QString& subfolder) {
         throw Exception(tool + " failed:\r" + QString::fromUtf8(output));
 }
 
-struct KeptDefaults {
-    QString types;    // those that another application opens, each followed by ";"
-    QString written;  // "type=entry;" for each default that has been written down
-};
+// Folders, links, devices, addresses and kinds of media are not types of file.
+bool IsTypeOfFile(const QString& type) {
+    return !type.startsWith(u"inode/") && !type.startsWith(u"x-scheme-handler/") &&
+           !type.startsWith(u"x-content/");
+}
 
-KeptDefaults KeepDefaults(const QString& mimeTypes) {
-    TMemIniFile defaults(DefaultsPath());
-    KeptDefaults kept;
-    for (const QString& type : mimeTypes.split(u';', Qt::SkipEmptyParts)) {
-        const QString entry = DefaultApplicationFor(type);
-        if (entry.isEmpty() || IsOwnDesktopEntry(entry))
-            continue;
-        kept.types += type + u';';
-        if (defaults.ReadString(kDefaultsSection, type, {}).isEmpty()) {
-            defaults.WriteString(kDefaultsSection, type, entry);
-            kept.written += type + u'=' + entry + u';';
+// The types of the verb that another application opens.
+QStringList TypesToList(const char* mimeTypes, const QMap<QString, TypeOpener>& openers) {
+    QStringList types;
+    if (!mimeTypes) {
+        for (const QString& type : openers.keys()) {
+            if (IsTypeOfFile(type))
+                types += type;
         }
+        return types;
     }
-    if (!kept.written.isEmpty()) {
+    for (const QString& type : QString(mimeTypes).split(u';', Qt::SkipEmptyParts)) {
+        if (openers.contains(type))
+            types += type;
+    }
+    return types;
+}
+
+// Writes down the default of each type that no list names yet; returns "type=entry;" for each.
+// A type whose default cannot be kept so is dropped from `types`: the list of the lowest rank
+// names something for it already, which the desktop passes over.
+QString KeepDefaults(QStringList& types, const QMap<QString, TypeOpener>& openers) {
+    TMemIniFile defaults(DefaultsPath());
+    QString written;
+    types.removeIf([&](const QString& type) {
+        const TypeOpener& opener = openers[type];
+        if (opener.chosen)
+            return false;
+        if (!defaults.ReadString(kDefaultsSection, type, {}).isEmpty())
+            return true;
+        defaults.WriteString(kDefaultsSection, type, opener.entry);
+        written += type + u'=' + opener.entry + u';';
+        return false;
+    });
+    if (!written.isEmpty()) {
         WideForceDirectories(FolderOf(DefaultsPath()));
         defaults.UpdateFile("\n");
     }
-    return kept;
+    return written;
 }
 
 void ReleaseDefaults(const QString& entryPath) {
@@ -137,11 +162,19 @@ bool ShellRegistration::IsPresetTypeRegistered() const {
 }
 
 bool ShellRegistration::IsFolderVerbRegistered() const {
-    return EntryExists(kAddFolder.Path());
+    return IsOffered(kAddFolder);
 }
 
 bool ShellRegistration::IsFileVerbRegistered() const {
-    return EntryExists(kAddFile.Path());
+    return IsOffered(kAddFile);
+}
+
+bool ShellRegistration::IsOffered(const Verb& verb) {
+    try {
+        return !TMemIniFile(verb.Path()).ReadString(kEntrySection, kTypesKey, {}).isEmpty();
+    } catch (const EStreamError&) {
+        return false;
+    }
 }
 
 void ShellRegistration::RegisterPresetType(bool registered) const {
@@ -170,19 +203,18 @@ void ShellRegistration::UninstallRegistrations() const {
 }
 
 void ShellRegistration::RegisterShellVerb(const Verb& verb, bool registered) const {
-    if (registered) {
-        WriteEntry(verb);
-    } else if (EntryExists(verb.Path())) {
+    // A verb that no type can offer is not registered, so that the settings tell the truth.
+    if (!registered || !WriteEntry(verb)) {
+        if (!EntryExists(verb.Path()))
+            return;
         ReleaseDefaults(verb.Path());
         Remove(verb.Path());
-    } else {
-        return;
     }
     UpdateIcon();
     UpdateCache("update-desktop-database", "applications");
 }
 
-void ShellRegistration::WriteEntry(const Verb& verb) const {
+bool ShellRegistration::WriteEntry(const Verb& verb) const {
     if (!programFile_.isValidUtf16())
         throw Exception("The desktop cannot start a program whose path is not UTF-8:\r" +
                         programFile_);
@@ -190,9 +222,12 @@ void ShellRegistration::WriteEntry(const Verb& verb) const {
     QString kept = TMemIniFile(verb.Path()).ReadString(kEntrySection, kKeptDefaultsKey, {});
     QString mimeTypes = verb.mimeTypes;
     if (!verb.mayBeDefault) {
-        const KeptDefaults defaults = KeepDefaults(verb.mimeTypes);
-        mimeTypes = defaults.types;
-        kept += defaults.written;
+        const auto openers = TypeOpeners(IsOwnDesktopEntry);
+        QStringList types = TypesToList(verb.mimeTypes, openers);
+        kept += KeepDefaults(types, openers);
+        if (types.isEmpty())
+            return false;
+        mimeTypes = types.join(u';') + u';';
     }
     const QString text = QStringLiteral(
                              "[Desktop Entry]\nType=Application\nName=%1\nIcon=quillix\n"
@@ -200,6 +235,7 @@ void ShellRegistration::WriteEntry(const Verb& verb) const {
                              .arg(verb.caption, QuoteForExec(programFile_), verb.arguments,
                                   mimeTypes, kKeptDefaultsKey, kept);
     Install(verb.Path(), text.toUtf8());
+    return true;
 }
 
 void ShellRegistration::UpdateIcon() const {

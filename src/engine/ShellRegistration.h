@@ -28,8 +28,11 @@ private:
     struct Verb;
     static const Verb kLoadPreset, kAddFolder, kAddFile;
 
+    // Whether the verb's entry lists a type.
+    static bool IsOffered(const Verb& verb);
     void RegisterShellVerb(const Verb& verb, bool registered) const;
-    void WriteEntry(const Verb& verb) const;
+    // False, writing nothing, when the verb has no type to be listed for.
+    bool WriteEntry(const Verb& verb) const;
     void UpdateIcon() const;
 
     QString programFile_;

@@ -1,5 +1,7 @@
 #include "platform/DesktopEntries.h"
 
+#include <optional>
+
 #include <QRegularExpression>
 #include <QStandardPaths>
 
@@ -25,6 +27,37 @@ QString Unescaped(const QString& value) {
     return text;
 }
 
+QStringList EntriesIn(const QString& value) {
+    QStringList entries;
+    for (const QString& entry : value.split(u';', Qt::SkipEmptyParts)) {
+        if (!entry.trimmed().isEmpty())
+            entries += entry.trimmed();
+    }
+    return entries;
+}
+
+bool IsInstalled(const QString& entry) {
+    return !QStandardPaths::locate(QStandardPaths::ApplicationsLocation, entry).isEmpty();
+}
+
+// The association lists of a folder, the one for the running desktop first.
+QStringList ListsIn(const QString& folder) {
+    QStringList lists;
+    for (const QString& desktop :
+         qEnvironmentVariable("XDG_CURRENT_DESKTOP").split(u':', Qt::SkipEmptyParts))
+        lists += folder + u'/' + desktop.toLower() + "-mimeapps.list";
+    return lists << folder + "/mimeapps.list";
+}
+
+// A list that cannot be read says nothing.
+std::optional<TMemIniFile> ReadList(const QString& path) {
+    try {
+        return TMemIniFile(path);
+    } catch (const EStreamError&) {
+        return std::nullopt;
+    }
+}
+
 QStringList Arguments(const QString& line) {
     static const QRegularExpression kArgument(R"((?:"(?:\\.|[^"\\])*"|[^ "])+)");
     static const QRegularExpression kQuoting(R"(\\(.)|")");
@@ -44,6 +77,56 @@ QString DefaultApplicationFor(const QString& mimeType) {
     QByteArray answer;
     RunProgram({"xdg-mime", "query", "default", mimeType}, Captured::Output, answer);
     return QString::fromUtf8(Trim(answer));
+}
+
+QMap<QString, TypeOpener> TypeOpeners(const std::function<bool(const QString&)>& ignored) {
+    QMap<QString, TypeOpener> associated;
+    QMap<QString, QString> chosen;
+    QMap<QString, QStringList> removed;
+    const auto associate = [&](const QString& type, const QString& entry) {
+        if (!ignored(entry) && !associated.contains(type) && !removed[type].contains(entry))
+            associated.insert(type, {entry, false});
+    };
+    const auto readLists = [&](const QString& folder) {
+        for (const QString& path : ListsIn(folder)) {
+            const auto list = ReadList(path);
+            if (!list)
+                continue;
+            // A default counts when it is installed; the first list that names one decides.
+            for (const QString& type : list->ReadSection("Default Applications")) {
+                for (const QString& entry :
+                     EntriesIn(list->ReadString("Default Applications", type, {}))) {
+                    if (chosen.contains(type) || ignored(entry) || !IsInstalled(entry))
+                        continue;
+                    chosen.insert(type, entry);
+                }
+            }
+            for (const QString& type : list->ReadSection("Added Associations")) {
+                for (const QString& entry :
+                     EntriesIn(list->ReadString("Added Associations", type, {})))
+                    associate(type, entry);
+            }
+            for (const QString& type : list->ReadSection("Removed Associations"))
+                removed[type] += EntriesIn(list->ReadString("Removed Associations", type, {}));
+        }
+    };
+
+    for (const QString& folder :
+         QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation))
+        readLists(folder);
+    for (const QString& folder :
+         QStandardPaths::standardLocations(QStandardPaths::ApplicationsLocation)) {
+        readLists(folder);
+        if (const auto cache = ReadList(folder + "/mimeinfo.cache")) {
+            for (const QString& type : cache->ReadSection("MIME Cache")) {
+                for (const QString& entry : EntriesIn(cache->ReadString("MIME Cache", type, {})))
+                    associate(type, entry);
+            }
+        }
+    }
+    for (auto it = chosen.cbegin(); it != chosen.cend(); ++it)
+        associated.insert(it.key(), {it.value(), true});
+    return associated;
 }
 
 QString QuoteForExec(const QString& argument) {

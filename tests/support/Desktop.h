@@ -14,30 +14,42 @@ inline QByteArray OutputOf(const QStringList& command) {
     return output;
 }
 
-// A desktop whose user has no data yet, and whose only application opens folders and texts by
-// writing its arguments to the file "opened", one a line.
+// A desktop whose user has no data or configuration yet, which knows the system's MIME types, and
+// whose only application opens `viewerTypes` (none when empty) by writing its arguments to the file
+// "opened", one a line.
 class FakeDesktop {
 public:
-    FakeDesktop() {
+    explicit FakeDesktop(const QByteArray& viewerTypes = "inode/directory;text/plain;") {
         qputenv("XDG_DATA_HOME", user.Path().toUtf8());
+        qputenv("XDG_CONFIG_HOME", config.Path().toUtf8());
         qputenv("XDG_DATA_DIRS", system.Path().toUtf8());
-        const QByteArray opened = system.Path("opened").toUtf8();
-        const QString script =
-            system.Write("the viewer.sh", "printf '%s\\n' \"$@\" >" + opened + ".new; mv " +
-                                              opened + ".new " + opened);
-        system.Write("applications/viewer.desktop",
-                     "[Desktop Entry]\nType=Application\nName=Viewer\nExec=sh \"" +
-                         script.toUtf8() +
-                         "\" --new %i %U\nMimeType=inode/directory;text/plain;\n");
-        OutputOf({"update-desktop-database", system.Path("applications")});
+        OutputOf({"ln", "-s", "/usr/share/mime", system.Path("mime")});
+        system.MakeFolder("applications");
+        if (!viewerTypes.isEmpty()) {
+            const QByteArray opened = system.Path("opened").toUtf8();
+            const QString script =
+                system.Write("the viewer.sh", "printf '%s\\n' \"$@\" >" + opened + ".new; mv " +
+                                                  opened + ".new " + opened);
+            AddApplication("viewer.desktop", "Exec=sh \"" + script.toUtf8() +
+                                                 "\" --new %i %U\nMimeType=" + viewerTypes);
+        }
     }
 
     ~FakeDesktop() {
         qunsetenv("XDG_DATA_HOME");
+        qunsetenv("XDG_CONFIG_HOME");
         qunsetenv("XDG_DATA_DIRS");
     }
 
+    // Installs an application of the system; `lines` go into its entry.
+    void AddApplication(const QString& entry, const QByteArray& lines) const {
+        system.Write("applications/" + entry, "[Desktop Entry]\nType=Application\nName=" +
+                                                  entry.toUtf8() + "\n" + lines + "\n");
+        OutputOf({"update-desktop-database", system.Path("applications")});
+    }
+
     const TempFolder user;
+    const TempFolder config;
     const TempFolder system;
 };
 
