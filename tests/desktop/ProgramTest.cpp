@@ -72,6 +72,24 @@ TEST_F(Program, RenamesWhatASecondStartHandsOverEvenAfterACrash) {
     EXPECT_TRUE(home.Read("quillix.ini").contains("FilesTableColumns=0|3|4|"));
 }
 
+TEST_F(Program, AnEmptyPresetPathLoadsNothingAndTakesNoOtherArgument) {
+    home.Write("quillix.ini",
+               "[Settings]\nDisplayMsgOnSuccessfulRename=0\n"
+               "CloseProgramAfterSuccessfulRename=1\nSaveAndLoadDefaultPreset=1\n");
+    home.Write("Presets/[default].qlp", "[Rule0]\nName=Insert\nConfig=TEXT:new+;WHERE:1\n");
+    const QString other =
+        home.Write("other.qlp", "[Rule0]\nName=Insert\nConfig=TEXT:other+;WHERE:1\n");
+    files.Write("a");
+
+    QProcess running;
+    const QString window = Start(running, {"/load", "", other});
+    EXPECT_EQ(RunWithoutDisplay({"/enqueue", "a"}), "");
+    OutputOf({"xdotool", "windowfocus", "--sync", window, "key", "F5", "F6"});
+    ASSERT_TRUE(running.waitForFinished(kPatienceMs));
+    EXPECT_EQ(running.exitCode(), 0);
+    EXPECT_EQ(files.Entries(), QStringList{"new a"});
+}
+
 TEST_F(Program, RunsFromAReadOnlyFolderAndSaysWhatItCouldNotSave) {
     const QByteArray settings =
         "[Settings]\nDisplayMsgOnSuccessfulRename=0\n"
