@@ -1,5 +1,7 @@
 #include "platform/DesktopEntries.h"
 
+#include <unistd.h>
+
 #include <optional>
 
 #include <QRegularExpression>
@@ -7,6 +9,7 @@
 
 #include "platform/Conversions.h"
 #include "platform/Exception.h"
+#include "platform/FileSystem.h"
 #include "platform/MemIniFile.h"
 #include "platform/Process.h"
 
@@ -36,10 +39,6 @@ QStringList EntriesIn(const QString& value) {
     return entries;
 }
 
-bool IsInstalled(const QString& entry) {
-    return !QStandardPaths::locate(QStandardPaths::ApplicationsLocation, entry).isEmpty();
-}
-
 // The association lists of a folder, the one for the running desktop first.
 QStringList ListsIn(const QString& folder) {
     QStringList lists;
@@ -56,6 +55,15 @@ std::optional<TMemIniFile> ReadList(const QString& path) {
     } catch (const EStreamError&) {
         return std::nullopt;
     }
+}
+
+bool IsProgram(const QString& program) {
+    if (program.isEmpty())
+        return false;
+    if (!program.contains(u'/'))
+        return !QStandardPaths::findExecutable(program).isEmpty();
+    const auto status = StatTarget(program);
+    return status && status->kind == EntryKind::File && access(NativePath(program), X_OK) == 0;
 }
 
 QStringList Arguments(const QString& line) {
@@ -79,12 +87,38 @@ QString DefaultApplicationFor(const QString& mimeType) {
     return QString::fromUtf8(Trim(answer));
 }
 
+namespace {
+
+// Whether the desktop can start an entry: it is there and not hidden, and its program is found.
+// The desktop passes over any other, also where a list names it as a default.
+bool CanStart(const QString& entry) {
+    QString path = QStandardPaths::locate(QStandardPaths::ApplicationsLocation, entry);
+    // An entry in a subfolder is named with a dash in place of the delimiter.
+    if (path.isEmpty() && entry.contains(u'-'))
+        path = QStandardPaths::locate(QStandardPaths::ApplicationsLocation,
+                                      QString(entry).replace(entry.indexOf(u'-'), 1, u'/'));
+    const auto ini = path.isEmpty() ? std::nullopt : ReadList(path);
+    if (!ini || ini->ReadString("Desktop Entry", "Hidden", {}) == u"true")
+        return false;
+    const QString tryExec = Unescaped(ini->ReadString("Desktop Entry", "TryExec", {}));
+    return (tryExec.isEmpty() || IsProgram(tryExec)) &&
+           IsProgram(ExpandExec(ini->ReadString("Desktop Entry", "Exec", {}), {}).value(0));
+}
+
+}  // namespace
+
 QMap<QString, TypeOpener> TypeOpeners(const std::function<bool(const QString&)>& ignored) {
+    QHash<QString, bool> startable;
+    const auto canStart = [&](const QString& entry) {
+        const auto known = startable.constFind(entry);
+        return known != startable.cend() ? *known : *startable.insert(entry, CanStart(entry));
+    };
     QMap<QString, TypeOpener> associated;
     QMap<QString, QString> chosen;
     QMap<QString, QStringList> removed;
     const auto associate = [&](const QString& type, const QString& entry) {
-        if (!ignored(entry) && !associated.contains(type) && !removed[type].contains(entry))
+        if (!ignored(entry) && !associated.contains(type) && !removed[type].contains(entry) &&
+            canStart(entry))
             associated.insert(type, {entry, false});
     };
     const auto readLists = [&](const QString& folder) {
@@ -92,11 +126,11 @@ QMap<QString, TypeOpener> TypeOpeners(const std::function<bool(const QString&)>&
             const auto list = ReadList(path);
             if (!list)
                 continue;
-            // A default counts when it is installed; the first list that names one decides.
+            // A default counts when it can start; the first list that names one decides.
             for (const QString& type : list->ReadSection("Default Applications")) {
                 for (const QString& entry :
                      EntriesIn(list->ReadString("Default Applications", type, {}))) {
-                    if (chosen.contains(type) || ignored(entry) || !IsInstalled(entry))
+                    if (chosen.contains(type) || ignored(entry) || !canStart(entry))
                         continue;
                     chosen.insert(type, entry);
                 }

@@ -45,6 +45,11 @@ TEST(ShellRegistration, EveryTypeThatAnotherProgramOpensOffersTheVerbAndKeepsIts
     // This default, of the lowest rank, is not installed, and another cannot be written for it.
     const QByteArray oldDefaults = "[Default Applications]\nimage/png=gone.desktop\n\n";
     desktop.user.Write("applications/mimeapps.list", oldDefaults);
+    // The desktop passes over an entry whose program is missing, though it ranks first.
+    desktop.user.Write("applications/broken.desktop",
+                       "[Desktop Entry]\nType=Application\nName=Broken\nExec=/nowhere/broken %F\n"
+                       "MimeType=application/pdf;\n");
+    OutputOf({"update-desktop-database", desktop.user.Path("applications")});
     const QString program = desktop.system.Write("a \"$b\" `c` \\ 'd'/quillix");
     ASSERT_EQ(chmod(program.toUtf8(), 0700), 0);
     const ShellRegistration registration(program, [] { return QByteArray("icon"); });
