@@ -66,6 +66,22 @@ bool IsProgram(const QString& program) {
     return status && status->kind == EntryKind::File && access(NativePath(program), X_OK) == 0;
 }
 
+// Whether the desktop can start an entry: it is there and not hidden, and its program is found.
+// The desktop passes over any other, also where a list names it as a default.
+bool CanStart(const QString& entry) {
+    QString path = QStandardPaths::locate(QStandardPaths::ApplicationsLocation, entry);
+    // An entry in a subfolder is named with a dash in place of the delimiter.
+    if (path.isEmpty() && entry.contains(u'-'))
+        path = QStandardPaths::locate(QStandardPaths::ApplicationsLocation,
+                                      QString(entry).replace(entry.indexOf(u'-'), 1, u'/'));
+    const auto ini = path.isEmpty() ? std::nullopt : ReadList(path);
+    if (!ini || ini->ReadString("Desktop Entry", "Hidden", {}) == u"true")
+        return false;
+    const QString tryExec = Unescaped(ini->ReadString("Desktop Entry", "TryExec", {}));
+    return (tryExec.isEmpty() || IsProgram(tryExec)) &&
+           IsProgram(ExpandExec(ini->ReadString("Desktop Entry", "Exec", {}), {}).value(0));
+}
+
 QStringList Arguments(const QString& line) {
     static const QRegularExpression kArgument(R"((?:"(?:\\.|[^"\\])*"|[^ "])+)");
     static const QRegularExpression kQuoting(R"(\\(.)|")");
@@ -86,26 +102,6 @@ QString DefaultApplicationFor(const QString& mimeType) {
     RunProgram({"xdg-mime", "query", "default", mimeType}, Captured::Output, answer);
     return QString::fromUtf8(Trim(answer));
 }
-
-namespace {
-
-// Whether the desktop can start an entry: it is there and not hidden, and its program is found.
-// The desktop passes over any other, also where a list names it as a default.
-bool CanStart(const QString& entry) {
-    QString path = QStandardPaths::locate(QStandardPaths::ApplicationsLocation, entry);
-    // An entry in a subfolder is named with a dash in place of the delimiter.
-    if (path.isEmpty() && entry.contains(u'-'))
-        path = QStandardPaths::locate(QStandardPaths::ApplicationsLocation,
-                                      QString(entry).replace(entry.indexOf(u'-'), 1, u'/'));
-    const auto ini = path.isEmpty() ? std::nullopt : ReadList(path);
-    if (!ini || ini->ReadString("Desktop Entry", "Hidden", {}) == u"true")
-        return false;
-    const QString tryExec = Unescaped(ini->ReadString("Desktop Entry", "TryExec", {}));
-    return (tryExec.isEmpty() || IsProgram(tryExec)) &&
-           IsProgram(ExpandExec(ini->ReadString("Desktop Entry", "Exec", {}), {}).value(0));
-}
-
-}  // namespace
 
 QMap<QString, TypeOpener> TypeOpeners(const std::function<bool(const QString&)>& ignored) {
     QHash<QString, bool> startable;
