@@ -46,6 +46,12 @@ TEST_F(FileContent, WritingKeepsTheFileAndItsOtherLinks) {
 
     FileWriteContent(path, "");
     EXPECT_EQ(temp.Read("in/b"), "");
+    {
+        // A write that the disk refuses part way is reported.
+        const test::FileSizeLimit fullDisk(4);
+        EXPECT_THROW(FileWriteContent(path, "123456789"), EFCreateError);
+    }
+    EXPECT_EQ(temp.Read("in/b"), "1234");
 }
 
 TEST(FileContentOfAnotherUser, AWritableFileNeedsNoRightToItsFolder) {
