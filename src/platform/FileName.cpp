@@ -13,18 +13,26 @@ bool IsEscape(char16_t unit) {
     return unit >= kEscapeBase + 0x80 && unit <= kEscapeBase + 0xFF;
 }
 
+// The characters whose first unit would be an escape.
+bool BeginsLikeAnEscape(char32_t code) {
+    return QChar::requiresSurrogates(code) && IsEscape(QChar::highSurrogate(code));
+}
+
 }  // namespace
 
 QString DecodeFileName(QByteArrayView bytes) {
-    return utf8::Decode(bytes, false, [](unsigned char byte) { return QChar(kEscapeBase + byte); });
+    return utf8::Decode(
+        bytes, false, [](unsigned char byte) { return QChar(kEscapeBase + byte); },
+        BeginsLikeAnEscape);
 }
 
 std::optional<QByteArray> EncodeFileName(QStringView name) {
     bool valid = true;
-    QByteArray bytes = utf8::Encode(name, [&](char16_t unit, char*& out) {
+    const auto escape = [&](char16_t unit, char*& out) {
         valid = valid && IsEscape(unit);
         *out++ = static_cast<char>(unit - kEscapeBase);
-    });
+    };
+    QByteArray bytes = utf8::Encode(name, escape, [](char16_t high) { return !IsEscape(high); });
     if (!valid || bytes.contains('\0'))
         return std::nullopt;
     return bytes;

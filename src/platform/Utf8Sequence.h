@@ -33,25 +33,34 @@ inline std::optional<char32_t> ReadSequence(const unsigned char*& next, const un
     return code;
 }
 
-// `strayByte` gives the unit for a byte outside any sequence.
-template <typename StrayByte>
-QString Decode(QByteArrayView bytes, bool allowSurrogates, StrayByte strayByte) {
+// `strayByte` gives the unit for a byte outside any sequence. The bytes of a character that
+// `refused` names are read as stray bytes too, though their sequence is sound.
+template <typename StrayByte, typename Refused>
+QString Decode(QByteArrayView bytes, bool allowSurrogates, StrayByte strayByte, Refused refused) {
     QString text(bytes.size(), Qt::Uninitialized);
     QChar* out = text.data();
     const auto* next = reinterpret_cast<const unsigned char*>(bytes.data());
     const auto* const end = next + bytes.size();
     while (next != end) {
+        const auto* const start = next;
         if (*next < 0x80) {
             *out++ = QChar(*next++);
-        } else if (const auto code = ReadSequence(next, end, allowSurrogates)) {
+        } else if (const auto code = ReadSequence(next, end, allowSurrogates);
+                   code && !refused(*code)) {
             for (const char16_t unit : QChar::fromUcs4(*code))
                 *out++ = unit;
         } else {
+            next = start;
             *out++ = strayByte(*next++);
         }
     }
     text.truncate(out - text.constData());
     return text;
+}
+
+template <typename StrayByte>
+QString Decode(QByteArrayView bytes, bool allowSurrogates, StrayByte strayByte) {
+    return Decode(bytes, allowSurrogates, strayByte, [](char32_t) { return false; });
 }
 
 inline void WriteSequence(char32_t code, char*& out) {
@@ -61,9 +70,10 @@ inline void WriteSequence(char32_t code, char*& out) {
         *out++ = static_cast<char>(0x80 | (code >> (6 * i) & 0x3F));
 }
 
-// `loneSurrogate` writes at most three bytes for one.
-template <typename LoneSurrogate>
-QByteArray Encode(QStringView text, LoneSurrogate loneSurrogate) {
+// `loneSurrogate` writes at most three bytes for one. A high surrogate for which `pairs` is false
+// is lone whatever follows it.
+template <typename LoneSurrogate, typename Pairs>
+QByteArray Encode(QStringView text, LoneSurrogate loneSurrogate, Pairs pairs) {
     char16_t allBits = 0;
     for (const QChar unit : text)
         allBits |= unit.unicode();
@@ -78,13 +88,19 @@ QByteArray Encode(QStringView text, LoneSurrogate loneSurrogate) {
             *out++ = unit.toLatin1();
         else if (!unit.isSurrogate())
             WriteSequence(unit.unicode(), out);
-        else if (unit.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+        else if (unit.isHighSurrogate() && pairs(unit.unicode()) && i + 1 < text.size() &&
+                 text[i + 1].isLowSurrogate())
             WriteSequence(QChar::surrogateToUcs4(unit, text[++i]), out);
         else
             loneSurrogate(unit.unicode(), out);
     }
     bytes.truncate(out - bytes.constData());
     return bytes;
+}
+
+template <typename LoneSurrogate>
+QByteArray Encode(QStringView text, LoneSurrogate loneSurrogate) {
+    return Encode(text, loneSurrogate, [](char16_t) { return true; });
 }
 
 }  // namespace quillix::utf8

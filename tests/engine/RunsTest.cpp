@@ -1,6 +1,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <array>
 #include <ctime>
@@ -13,6 +14,8 @@
 #include "engine/Settings.h"
 #include "engine/rules/RuleRegistry.h"
 #include "platform/Exception.h"
+#include "platform/FileName.h"
+#include "platform/FolderReader.h"
 #include "support/Sandbox.h"
 #include "support/ScriptedPrompter.h"
 
@@ -69,6 +72,34 @@ TEST_F(Runs, APreviewTakesTheMarkedFilesThroughTheRulesInOrder) {
         EXPECT_EQ(NewNames(), (QStringList{"1a.txt", "", "twoc.txt"}));
         EXPECT_EQ(shown, (QStringList{"1a.txt", "twoc.txt"}));
     }
+}
+
+// Names as the kernel has them, in the order in which a folder lists them.
+QList<QByteArray> Entries(const QString& folder) {
+    QList<QByteArray> names;
+    for (FolderReader entry(folder); entry.Next();)
+        names += EncodeFileName(entry.Name()).value_or("?");
+    return names;
+}
+
+void Touch(const QString& folder, const QByteArray& name) {
+    const int file = open((folder.toUtf8() + '/' + name).constData(), O_CREAT | O_WRONLY, 0600);
+    ASSERT_GE(file, 0);
+    close(file);
+}
+
+TEST_F(Runs, AnEscapedByteAndTheHalfOfACharacterAfterItAreNoName) {
+    const QByteArray name = "\x80\xF0\x9F\x98\x80.txt";
+    Touch(temp.Path(), name);
+    files.AddFile(temp.Path(DecodeFileName(name)));
+    AddRule("Delete", "FROM:1;UNTIL:1;FROMPOSITION:2;UNTILCOUNT:1");
+    ApplyRules(files, rules, settings);
+    EXPECT_EQ(NewNames(), QStringList{DecodeFileName("\x80") + QChar(0xDE00) + ".txt"});
+
+    EXPECT_EQ(ValidateFiles(files).invalidNames, 1);
+    EXPECT_EQ(files.GetFile(0).State, FileState::fsInvalidName);
+    EXPECT_EQ(Rename(), (std::vector{0, 1, 0}));
+    EXPECT_EQ(Entries(temp.Path()), QList<QByteArray>{name});
 }
 
 TEST_F(Runs, MetaTagsAreExpandedAfterEveryRule) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 #include "platform/Conversions.h"
@@ -46,8 +47,31 @@ TEST(Utf8, AnyTextAndAnyFileNameSurviveTheirRoundTrips) {
 TEST(FileName, RefusesNulAndEitherHalfOfACharacter) {
     const QString emoji = "💩";
     EXPECT_TRUE(IsEncodableFileName(emoji));
-    for (const QString& name : {emoji.first(1), emoji.last(1), QString("a") + QChar() + "b"})
-        EXPECT_FALSE(IsEncodableFileName(name));
+    // An escaped byte before the second half must not pair with it into a character of its own.
+    const QString escaped = DecodeFileName("\x80");
+    for (const QString& name : {emoji.first(1), emoji.last(1), QString("a") + QChar() + "b",
+                                escaped + emoji.last(1), "a" + escaped + emoji.last(1) + ".txt"}) {
+        EXPECT_FALSE(IsEncodableFileName(name)) << name.size();
+        EXPECT_FALSE(EncodeFileName(name)) << name.size();
+    }
+    EXPECT_EQ(EncodeFileName(escaped + emoji), "\x80" + emoji.toUtf8());
+}
+
+TEST(FileName, ACharacterThatWouldBeginLikeAnEscapeTravelsInEscapes) {
+    // U+B0200 and U+CFFFF: their first units would be the escapes of 0x80 and 0xFF.
+    for (const QByteArray character : {"\xF2\xB0\x88\x80", "\xF3\x8F\xBF\xBF"}) {
+        QString escapes;
+        for (const char byte : character)
+            escapes += DecodeFileName(QByteArray(1, byte));
+        EXPECT_EQ(DecodeFileName(character + ".txt"), escapes + ".txt");
+        EXPECT_EQ(EncodeFileName(escapes + ".txt"), character + ".txt");
+    }
+    // Their neighbours in the planes around are characters as before.
+    for (const char32_t code : {U'\U000AFFFF', U'\U000D0000'}) {
+        const QString name = QString::fromUcs4(&code, 1);
+        EXPECT_EQ(DecodeFileName(name.toUtf8()), name);
+        EXPECT_EQ(EncodeFileName(name), name.toUtf8());
+    }
 }
 
 TEST(Conversions, ReadsIntegers) {
