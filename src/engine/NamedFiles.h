@@ -16,7 +16,7 @@ public:
     // Empty for a name that would lead out of the folder.
     QString PathOf(const QString& name) const;
     bool Contains(const QString& name) const;
-    // In the file system's order.
+    // In name order (see FolderReader).
     QStringList Names() const;
 
     // A failure leaves its reason in errno.

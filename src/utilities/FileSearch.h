@@ -1,7 +1,8 @@
 #pragma once
 
-// Searches give their results in the file system's order, depth first, and append them to what the
-// array holds. Hidden means a leading dot. A link is a file, so no search descends through one.
+// Searches give the entries of each folder in name order (see FolderReader), depth first, and
+// append them to what the array holds. Hidden means a leading dot. A link is a file, so no search
+// descends through one.
 
 #include <functional>
 

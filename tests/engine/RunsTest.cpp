@@ -88,6 +88,25 @@ void Touch(const QString& folder, const QByteArray& name) {
     close(file);
 }
 
+TEST_F(Runs, SerializeNumbersTheFilesOfAFolderInNameOrder) {
+    QList<QByteArray> ordered;
+    for (int number = 1; number <= 30; ++number)
+        ordered += "IMG_" + QByteArray::number(number).rightJustified(4, '0') + ".jpg";
+    ordered.insert(10, "img_0010.JPG");
+    ordered += {"img_0031.jpg",          "Zebra.jpg",    "\xC3\x89t\xC3\xA9.jpg",
+                "\xC3\xA9t\xC3\xA9.jpg", "\x80\xFF.jpg", "\xFF.jpg"};
+    for (const QByteArray& name : QList(ordered.rbegin(), ordered.rend()))
+        Touch(temp.MakeFolder("photos"), name);
+
+    files.AddFolder(temp.Path("photos"), settings);
+    AddRule("Serialize", "TYPE:1;WHERE:1;INDEX:1;STEP:1");
+    ApplyRules(files, rules, settings);
+    QStringList expected;
+    for (qsizetype i = 0; i < ordered.size(); ++i)
+        expected += QString::number(i + 1) + DecodeFileName(ordered[i]);
+    EXPECT_EQ(NewNames(), expected);
+}
+
 TEST_F(Runs, AnEscapedByteAndTheHalfOfACharacterAfterItAreNoName) {
     const QByteArray name = "\x80\xF0\x9F\x98\x80.txt";
     Touch(temp.Path(), name);

@@ -4,7 +4,6 @@
 #include <QStandardPaths>
 
 #include "ui/WindowHelpers.h"
-#include "ui/forms/Controls.h"
 #include "ui/shell/ShellItems.h"
 #include "unicode/runtime/WidePaths.h"
 #include "utilities/FileSearch.h"
@@ -81,7 +80,7 @@ void FolderTree::Fill(TUniTreeNode& node) {
     const QString folder = WideIncludeTrailingBackslash(PathOf(node));
     TStringsArray names;
     WideListSubfolders(folder, names);
-    for (const QString& name : SortedNames(names))
+    for (const QString& name : names)
         AddFolder(&node, name, folder + name);
     node.setChildIndicatorPolicy(QTreeWidgetItem::DontShowIndicatorWhenChildless);
     emit Changed();

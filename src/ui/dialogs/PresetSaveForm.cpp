@@ -55,7 +55,7 @@ void TForm_PresetSave::accept() {
 
 void TForm_PresetSave::FormShow() {
     existing_->clear();
-    existing_->addItems(SortedNames(presets_.ListPresets()));
+    existing_->addItems(presets_.ListPresets());
     name_->SetText(presets_.LastPresetName());
     name_->selectAll();
     name_->setFocus();

@@ -103,7 +103,7 @@ void TForm_PresetsManager::RunOnSelected(Command command) {
 }
 
 void TForm_PresetsManager::FillList(const QString& selected) {
-    const QStringList names = SortedNames(presets_.ListPresets());
+    const QStringList names = presets_.ListPresets();
     list_->clear();
     list_->addItems(names);
     list_->setCurrentRow(std::max(static_cast<int>(names.indexOf(selected)), 0));

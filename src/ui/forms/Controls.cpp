@@ -1,6 +1,5 @@
 #include "ui/forms/Controls.h"
 
-#include <algorithm>
 #include <new>
 
 #include <QBoxLayout>
@@ -14,7 +13,6 @@
 #include "unicode/controls/MessageDialog.h"
 #include "unicode/controls/UniButton.h"
 #include "unicode/controls/UniLabel.h"
-#include "unicode/runtime/WideStrings.h"
 
 namespace quillix {
 
@@ -95,12 +93,6 @@ QLayout* NewFooter(QStatusBar& status, QDialogButtonBox& buttons) {
     row->addWidget(&status, 1);
     row->addWidget(&buttons);
     return row;
-}
-
-QStringList SortedNames(QStringList names) {
-    std::sort(names.begin(), names.end(),
-              [](const QString& a, const QString& b) { return WideCompareStr(a, b) < 0; });
-    return names;
 }
 
 QString SelectedText(const QListWidget& list) {

@@ -60,9 +60,6 @@ QStatusBar* NewStatusBar(QWidget* parent);
 // The last row of a dialog.
 QLayout* NewFooter(QStatusBar& status, QDialogButtonBox& buttons);
 
-// In the order of a dictionary; a file system lists names in none.
-QStringList SortedNames(QStringList names);
-
 // Empty when no entry is selected.
 QString SelectedText(const QListWidget& list);
 

@@ -54,7 +54,7 @@ PresetsMenu::PresetsMenu(QMenu& menu, Actions& actions, Presets& presets, RulesL
 void PresetsMenu::RebuildPresetsMenu() {
     loadMenu_->clear();
     int position = 0;
-    for (const QString& name : SortedNames(presets_.ListPresets())) {
+    for (const QString& name : presets_.ListPresets()) {
         ActionInfo item{"Preset", LiteralCaption(name), [this, name] { Load(name); }};
         if (++position <= kShortcutCount)
             item.shortcut = Qt::CTRL | static_cast<Qt::Key>(Qt::Key_0 + position);

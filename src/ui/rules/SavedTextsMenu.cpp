@@ -20,7 +20,7 @@ SavedTextsMenu::SavedTextsMenu(const QString& name, const Texts& texts, Store st
 
 void SavedTextsMenu::Rebuild() {
     clear();
-    for (const QString& name : SortedNames(store_.names())) {
+    for (const QString& name : store_.names()) {
         AddMenuItem(*this, "MenuItem_Saved", LiteralCaption(name),
                     [this, name] { ShowingErrors([&] { store_.load(name); }); });
     }

@@ -9,8 +9,8 @@
 #include "platform/Mask.h"
 #include "unicode/runtime/WideFileSystem.h"
 
-// Searches with "*" and "?" in the last component of a path. To list a folder, FolderReader is
-// quicker; to ask about one literal path, use StatEntry.
+// Searches with "*" and "?" in the last component of a path, in name order. To list a folder,
+// FolderReader is quicker; to ask about one literal path, use StatEntry.
 
 namespace quillix {
 

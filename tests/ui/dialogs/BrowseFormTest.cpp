@@ -84,6 +84,18 @@ TEST_F(BrowseForm, GoesToAFolderAndStaysThereOnRefresh) {
     EXPECT_EQ(tree.Selected(), nullptr);
 }
 
+TEST_F(BrowseForm, ListsTheFoldersOfAFolderInNameOrder) {
+    for (const char* folder : {"pics/_x", "pics/Zoo", "pics/zoo", "pics/a"})
+        home.MakeFolder(folder);
+    GoTo(home.Path("pics"));
+    TUniTreeNode& pics = *tree.Selected();
+    pics.setExpanded(true);
+    QStringList names;
+    for (int i = 0; i < pics.Count(); ++i)
+        names += pics.Item(i)->Text();
+    EXPECT_EQ(names, (QStringList{"a", "sub", "Zoo", "zoo", "_x"}));
+}
+
 TEST_F(BrowseForm, GivesTheFilesAndThenTheFolders) {
     GoTo(home.Path("pics"));
     QTest::keyClick(&tree, Qt::Key_Space);
