@@ -83,6 +83,24 @@ TEST_F(PresetForms, CopyAndRenameNeverReplaceAPreset) {
     EXPECT_EQ(folder.Entries().size(), 4);
 }
 
+TEST_F(PresetForms, ListThePresetsInTheOrderOfTheirFolder) {
+    folder.Write("Presets/_x.qlp");
+    folder.Write("Presets/Z.qlp");
+    manager.hide();
+    manager.show();
+    const QStringList ordered{"a", "R&B", "Z", "_x"};
+    EXPECT_EQ(Listed(), ordered);
+
+    TForm_PresetSave form(
+        presets, [] { return TRules(); }, nullptr);
+    form.show();
+    const auto& existing = Child<QListWidget>(form, "ListBox_Presets");
+    QStringList names;
+    for (int row = 0; row < existing.count(); ++row)
+        names << existing.item(row)->text();
+    EXPECT_EQ(names, ordered);
+}
+
 TEST_F(PresetForms, SavingStaysOpenUntilTheNameIsValid) {
     TForm_PresetSave form(
         presets, [&] { return *presets.LoadPreset("a"); }, nullptr);
