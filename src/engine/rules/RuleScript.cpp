@@ -74,8 +74,18 @@ void TRuleScript::Apply(QString& fileName, const QString& filePath) {
     script::Value* name = exec_->GetGlobalVar(kFileNameVariable);
     script::SetVarFromWideString(name, fileName);
     script::SetVarFromWideString(exec_->GetGlobalVar(kFilePathVariable), filePath);
-    if (!exec_->Run() && ++failures_.fileCount == 1)
+    if (exec_->Run()) {
+        fileName = script::GetVarAsWideString(name);
+        return;
+    }
+    if (++failures_.fileCount == 1)
         failures_.firstError = exec_->LastError().Message();
+    // A script that went on that long would most likely never have ended: it does not run again,
+    // and its half-made name counts for nothing.
+    if (exec_->RanOutOfInstructions()) {
+        exec_.reset();
+        return;
+    }
     fileName = script::GetVarAsWideString(name);
 }
 

@@ -37,7 +37,8 @@ public:
     bool Prepare() override;
     bool SetSourceAndPrepare(const QByteArray& source);
 
-    // When an error stops the program, the name is what FileName held by then.
+    // When an error stops the program, the name is what FileName held by then. A program that runs
+    // out of instructions leaves the name as it was, and runs on no further file.
     void Apply(QString& fileName, const QString& filePath) override;
     RuleFailures Failures() const override { return failures_; }
 
@@ -46,7 +47,7 @@ public:
 private:
     Prompter& prompter_;
     RandomGenerator& random_;
-    std::unique_ptr<script::TScriptExec> exec_;  // null unless a program is loaded
+    std::unique_ptr<script::TScriptExec> exec_;  // null unless a program is loaded and may run
     RuleFailures failures_;
 };
 

@@ -1,8 +1,10 @@
 #pragma once
 
-// What a script may use up. Going beyond a limit is an error that the script can catch.
+// What a script may use up. Going beyond a limit is an error that the script can catch, except
+// for the last one, which ends the run.
 
 #include <cstddef>
+#include <cstdint>
 
 #include <QtGlobal>
 
@@ -24,5 +26,9 @@ inline constexpr std::size_t kMaxCallDepth = 20'000;
 inline constexpr std::size_t kMaxTryDepth = 100'000;
 // "Out Of Stack Range": calls from native code back into the script. Each takes machine stack.
 inline constexpr int kMaxNestedRuns = 64;
+
+// Instructions that one run may execute, those of its callbacks from native code included. It
+// stops a script that would never end. Time spent in Sleep or waiting for a program costs none.
+inline constexpr std::int64_t kMaxInstructionsPerRun = 200'000'000;
 
 }  // namespace quillix::script

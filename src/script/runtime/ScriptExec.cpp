@@ -138,6 +138,10 @@ const ScriptError& TScriptExec::LastError() const {
     return machine_ ? machine_->Error() : loadError_;
 }
 
+bool TScriptExec::RanOutOfInstructions() const {
+    return machine_ && machine_->RanOutOfInstructions();
+}
+
 int TScriptExec::FindGlobalVarIndex(const QByteArray& name) const {
     return machine_ ? machine_->LoadedProgram().ExportedVariables.value(FastUppercase(name), -1)
                     : -1;

@@ -76,6 +76,8 @@ public:
 
     ScriptStatus Status() const;
     const ScriptError& LastError() const;
+    // Whether the last run ended because it used up the instructions that a run may execute.
+    bool RanOutOfInstructions() const;
 
     // These give null or -1 for what the program lacks. What they give, and any value of the
     // program's types, must not outlive the program.

@@ -7,6 +7,7 @@
 #include "engine/scripthost/ScriptTest.h"
 #include "platform/Exception.h"
 #include "platform/FileName.h"
+#include "script/runtime/Limits.h"
 #include "support/Raises.h"
 
 namespace quillix::test {
@@ -64,6 +65,43 @@ TEST_F(RuleScript, CountsTheFilesThatItStopsOnAndStartsEachAfresh) {
     EXPECT_TRUE(rule.Prepare());
     EXPECT_EQ(rule.Failures().fileCount, 0);
     EXPECT_EQ(rule.Failures().firstError, "");
+}
+
+TEST_F(RuleScript, AScriptThatWouldNeverEndStopsOnceAndTheRestKeepTheirNames) {
+    const QString source = R"(
+        begin
+          FileName := FileName + 'x';
+          if FileName = 'loopx' then repeat until False;
+        end.)";
+    rule.Parameters.Source = Narrow(source);
+    const RuleRegistry registry(prompter);
+    TRules rules;
+    rules.push_back(registry.CreateRule("Script", rule.GetConfig()));
+    TRenFiles files;
+    for (const char* name : {"a", "loop", "b", "loop"})
+        files.AddFile(folder.Write(name));
+    const RuleFailures failures = ApplyRules(files, rules, Settings{});
+    EXPECT_EQ(failures.fileCount, 3);
+    EXPECT_EQ(failures.firstError, "The script was stopped after " +
+                                       QString::number(script::kMaxInstructionsPerRun) +
+                                       " instructions");
+    QStringList newNames;
+    for (const auto& file : files)
+        newNames += file->GetNewName();
+    EXPECT_EQ(newNames, QStringList({"ax", "loop", "b", "loop"}));
+
+    EXPECT_EQ(Outcome(source, "b"), "bx");
+}
+
+// Waiting costs no instructions, however long it lasts.
+TEST_F(RuleScript, AScriptThatWaitsIsNotStopped) {
+    EXPECT_EQ(Outcome(R"(var Output: string;
+        begin
+          Sleep(1200);
+          ExecConsoleApp('sleep 1.2', Output);
+          FileName := 'woke';
+        end.)"),
+              "woke");
 }
 
 TEST_F(RuleScript, RaisesTheCompilersMessagesAndForgetsTheProgramBefore) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "TestHost.h"
+#include "script/runtime/Limits.h"
 #include "script/runtime/program/Program.h"
 #include "support/Printers.h"
 
@@ -129,6 +130,46 @@ TEST(ScriptLimits, SharedRowsDoNotUnfoldWithoutEnd) {
           for i := 1 to 999 do begin cube[i] := cube[0]; cube[0][i] := cube[0][0]; end; )";
     for (const char* statement : {"v := cube", "Take(cube)"})
         EXPECT_EQ(TestHost().Run(start + statement + " end."), "Out Of Memory") << statement;
+}
+
+// Neither try statements nor native frames around the loop catch the end, and the next run has
+// the whole budget again.
+TEST(ScriptLimits, ARunEndsAfterItsInstructionsWhateverItIsDoing) {
+    const QString stopped =
+        "The script was stopped after " + QString::number(kMaxInstructionsPerRun) + " instructions";
+    const QByteArray declarations = R"(
+        type TInts = array of Integer; TCompare = function(var a, b: Integer): Integer;
+        var i: Integer; s: string; numbers: TInts;
+        procedure qsort(a: TInts; n, size: Int64; order: TCompare); external 'qsort@libc.so.6';
+        function Endless(var a, b: Integer): Integer; begin repeat until False; end;
+        label L;
+        begin
+          if FileName = 'done' then Exit;
+          Log('started ');
+          )";
+    const std::pair<const char*, bool> cases[] = {
+        {"L: goto L;", false},
+        {"L: while True do i := i + 1;", false},
+        {"L: repeat s := s + ''; until False;", false},
+        {"L: goto L;", true},
+        {"L: try try repeat until False; finally Log('finally') end; except Log('except') end;",
+         false},
+        {"L: numbers := [2, 1]; try qsort(numbers, 2, 4, @Endless); except Log('except') end;",
+         false},
+    };
+    for (const auto& [statements, stepwise] : cases) {
+        SCOPED_TRACE(statements);
+        TestHost host;
+        if (stepwise)
+            host.exec.RunLineCallback = [] {};
+        EXPECT_EQ(host.Run(declarations + statements + " end."), stopped);
+        EXPECT_TRUE(host.exec.RanOutOfInstructions());
+        EXPECT_EQ(host.log, "started ");
+
+        SetVarFromWideString(host.exec.GetGlobalVar("FileName"), "done");
+        EXPECT_EQ(host.Run(), "");
+        EXPECT_FALSE(host.exec.RanOutOfInstructions());
+    }
 }
 
 TEST(ScriptErrors, CodesWrapAndImportNamesEndAtTheFirstControlCharacter) {

@@ -9,15 +9,22 @@ namespace {
 // Each method runs one instruction, or gives false and has changed nothing.
 class IntegerMachine {
 public:
-    IntegerMachine(TScriptStack& stack, std::size_t base, bool flag)
+    IntegerMachine(TScriptStack& stack, std::size_t base, bool flag, std::int64_t instructionsLeft,
+                   const Instruction* start)
         : items_(stack.Items().Data()),
           base_(base),
           count_(stack.Count()),
           capacity_(stack.Items().Size()),
-          flag_(flag) {}
+          flag_(flag),
+          left_(instructionsLeft),
+          straightFrom_(start) {}
 
     std::size_t StackCount() const { return count_; }
     bool Flag() const { return flag_; }
+    // With `next` the first instruction not run.
+    std::int64_t InstructionsLeft(const Instruction* next) const {
+        return left_ - (next - straightFrom_);
+    }
 
     // The cases stand in the order in which statements use them. Where the usual successor comes
     // next it is entered directly, since the jump through the switch costs more than the work.
@@ -52,7 +59,12 @@ public:
                 bool jumps = false;
                 if (!Test(*in, jumps))
                     return in;
-                in = jumps ? in->targets[0] : in + 1;
+                if (!jumps) {
+                    ++in;
+                    break;
+                }
+                if (!Jump(in))
+                    return in;
                 break;
             }
 
@@ -68,7 +80,13 @@ public:
                 if ((++in)->action != Action::FlagGoto)
                     break;
                 [[fallthrough]];
-            case Action::FlagGoto: in = flag_ ? in->targets[0] : in + 1; break;
+            case Action::FlagGoto:
+                if (!flag_) {
+                    ++in;
+                } else if (!Jump(in)) {
+                    return in;
+                }
+                break;
 
             case Action::Increment:
             case Action::Decrement:
@@ -77,7 +95,10 @@ public:
                 if ((++in)->action != Action::Goto)
                     break;
                 [[fallthrough]];
-            case Action::Goto: in = in->targets[0]; break;
+            case Action::Goto:
+                if (!Jump(in))
+                    return in;
+                break;
 
             default: return in;
             }
@@ -85,6 +106,15 @@ public:
     }
 
 private:
+    // Moves `in` to the target of its jump. The instructions run since the last jump are paid for
+    // here, where a loop has to pass; false when that leaves less than none.
+    bool Jump(const Instruction*& in) {
+        left_ -= in + 1 - straightFrom_;
+        in = in->targets[0];
+        straightFrom_ = in;
+        return left_ >= 0;
+    }
+
     Value* Integer(const Operand& operand) const {
         const std::size_t index = base_ + static_cast<std::size_t>(operand.whole.slot);
         if (index >= count_) [[unlikely]]
@@ -175,16 +205,20 @@ private:
     std::size_t count_;
     const std::size_t capacity_;
     bool flag_;
+    std::int64_t left_;
+    const Instruction* straightFrom_;  // where the instructions not yet paid for begin
 };
 
 }  // namespace
 
 [[gnu::flatten]] const Instruction* RunIntegerPath(const Instruction* next, TScriptStack& stack,
-                                                   std::size_t stackBase, bool& conditionFlag) {
-    IntegerMachine machine(stack, stackBase, conditionFlag);
+                                                   std::size_t stackBase, bool& conditionFlag,
+                                                   std::int64_t& instructionsLeft) {
+    IntegerMachine machine(stack, stackBase, conditionFlag, instructionsLeft, next);
     next = machine.Run(next);
     stack.MoveTopOverIntegers(machine.StackCount());
     conditionFlag = machine.Flag();
+    instructionsLeft = machine.InstructionsLeft(next);
     return next;
 }
 

@@ -30,6 +30,14 @@ struct Reraise {
     ScriptError error;
 };
 
+// The run has used up its instructions. No try statement sees it, since its parts would need more.
+struct OutOfInstructions {};
+
+QByteArray OutOfInstructionsText() {
+    return "The script was stopped after " + QByteArray::number(kMaxInstructionsPerRun) +
+           " instructions";
+}
+
 }  // namespace
 
 Interpreter::Interpreter(std::unique_ptr<Program> program)
@@ -68,6 +76,7 @@ bool Interpreter::Run() {
             EndRun();
     });
     error_ = tries_.empty() ? ScriptError() : tries_.back().ErrorInView();
+    instructionsLeft_ = kMaxInstructionsPerRun;
     succeeded = Drive([&] {
         if (program_->ProcList[main].IsExternal())
             RaiseError(ErrorCode::NoMainProc);
@@ -93,6 +102,8 @@ bool Interpreter::RunProc(std::span<Value> parameters, std::uint32_t number) {
 
     ++nestedRuns_;
     status_ = withinRun ? status_ : ScriptStatus::Running;
+    if (!withinRun)
+        instructionsLeft_ = kMaxInstructionsPerRun;
     const auto end = qScopeGuard([&] {
         tries_.erase(tries_.begin() + static_cast<std::ptrdiff_t>(floor_.tries), tries_.end());
         LeaveCallsAbove(floor_.calls);
@@ -168,6 +179,14 @@ bool Interpreter::Drive(const std::function<void()>& start) {
             return true;
         } catch (Reraise& reraise) {
             error = std::move(reraise.error);
+        } catch (const OutOfInstructions&) {
+            error_ = {.code = ErrorCode::CustomError,
+                      .text = OutOfInstructionsText(),
+                      .proc = calls_.empty() ? kNone : calls_.back().proc,
+                      .position = next_->position};
+            if (hooks_.onError)
+                hooks_.onError(error_);
+            return false;
         } catch (...) {
             error = LocateCurrentException();
             if (hooks_.onError)
@@ -191,8 +210,11 @@ void Interpreter::Execute() {
         if constexpr (kHooked) {
             hooks_.beforeInstruction();
         } else {
-            next_ = RunIntegerPath(next_, Stack(), operands_.StackBase(), conditionFlag_);
+            next_ = RunIntegerPath(next_, Stack(), operands_.StackBase(), conditionFlag_,
+                                   instructionsLeft_);
         }
+        if (--instructionsLeft_ < 0) [[unlikely]]
+            throw OutOfInstructions();
         const Instruction& in = *next_++;
         bool mayLeave = kHooked;
         switch (in.action) {

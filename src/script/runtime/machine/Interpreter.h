@@ -50,6 +50,9 @@ public:
     // them. False when an error or Stop ends it; the try statements of the caller see nothing.
     bool RunProc(std::span<Value> parameters, std::uint32_t number);
 
+    // True after a run that used up its instructions (see Limits.h), until the next run starts.
+    bool RanOutOfInstructions() const { return instructionsLeft_ < 0; }
+
     void Stop();
     void Pause();
     // Empties the global variables, unless a run is under way or paused.
@@ -97,8 +100,9 @@ private:
     std::vector<CallFrame> calls_;
     std::vector<TryFrame> tries_;
     Floor floor_;
-    int nestedRuns_ = 0;  // RunProc calls under way
-    bool inRun_ = false;  // Run is on the machine stack, whatever the status says
+    int nestedRuns_ = 0;                 // RunProc calls under way
+    bool inRun_ = false;                 // Run is on the machine stack, whatever the status says
+    std::int64_t instructionsLeft_ = 0;  // for the outermost Run or RunProc under way
     ScriptStatus status_ = ScriptStatus::Loaded;
     ScriptError error_;
     RunHooks hooks_;
