@@ -104,6 +104,23 @@ TEST_F(RuleScript, AScriptThatWaitsIsNotStopped) {
               "woke");
 }
 
+TEST_F(RuleScript, NativeCodeCannotChangeATextConstantForTheFilesAfter) {
+    const QString source = R"(
+        procedure memset(s: string; c: Char; n: Int64); external 'memset@libc.so.6 cdecl';
+        procedure Fill(s: PChar; c: Char; n: Int64); external 'memset@libc.so.6 cdecl';
+        var s, all: string; i: Integer;
+        begin
+          all := '';
+          for i := 1 to 3 do begin
+            s := 'abcd';
+            all := all + s + ',';
+            if i = 1 then memset(s, 'x', 2) else Fill(s, 'y', 3);
+          end;
+          FileName := all;
+        end.)";
+    EXPECT_EQ(Renamed(source, {"a", "b"}), QStringList({"abcd,abcd,abcd,", "abcd,abcd,abcd,"}));
+}
+
 TEST_F(RuleScript, RaisesTheCompilersMessagesAndForgetsTheProgramBefore) {
     const auto failure = [&](const QByteArray& source) {
         return MessageOf<Exception>([&] { rule.SetSourceAndPrepare(source); });

@@ -159,6 +159,28 @@ TEST(NativeCall, AScriptCanCallAProcedureThatNativeCodeHandsIt) {
     EXPECT_EQ(host.log, "49");
 }
 
+// A constant is made once for every run. Native code that writes into a text changes its own copy.
+TEST(LibraryImports, ATextGoesAsACopySoThatAConstantStaysAsItIs) {
+    TestHost host;
+    ASSERT_TRUE(host.Load(R"(
+        procedure memset(s: string; c: Char; n: Int64); external 'memset@libc.so.6 cdecl';
+        procedure Fill(s: PChar; c: Char; n: Int64); external 'memset@libc.so.6 cdecl';
+        var s, shared: string; p: PChar; i: Integer;
+        begin
+          for i := 1 to 2 do begin
+            s := 'abcd'; shared := s; memset(s, 'x', 2); Log(s + shared + ',');
+            p := 'efgh'; Fill(p, 'x', 2); Log(p + ',');
+            s := 'ijkl'; p := s; Fill(p, 'x', 2); Fill(s, 'x', 2); Log(p + ',');
+            Fill('mnop', 'x', 2); Log('mnop');
+          end;
+          Log('|');
+        end.)"));
+    EXPECT_EQ(host.Run(), "");
+    EXPECT_EQ(host.Run(), "");
+    const QByteArray run = "abcdabcd,efgh,ijkl,mnop";
+    EXPECT_EQ(host.log, run + run + '|' + run + run + '|');
+}
+
 TEST(LibraryImports, WhatCannotBeLoadedOrPassedIsAnError) {
     const std::pair<const char*, const char*> cases[] = {
         {"procedure F; external 'f@libquillix-missing.so'",

@@ -41,16 +41,14 @@ public:
         AddAddress(StoreForReadBack(item));
     }
 
+    // A text goes as a copy of its own: its units may be shared with a constant of the program,
+    // with other variables or with the host.
     void AddValue(std::size_t item) {
         const Value& value = call_[item];
         if (value.Type().IsOpenArray()) {
             AddOpenArray(item, !value.Type().HoldsPointers);
         } else if (value.Base() == BaseType::Array) {
             Add(&ffi_type_pointer, StoreForReadBack(item));  // its elements are shared
-        } else if (value.Holds<QByteArray>()) {
-            // The text itself, so that a string can serve as a buffer to fill. A WideString goes
-            // as a copy, since the host may hold the same units as the name of a file.
-            AddAddress(lent_.emplace_back(value.As<QByteArray>()).constData());
         } else if (ffi_type* type = DirectParameterType(value.Type())) {
             Add(type, memory_.Store(value));
         } else {
@@ -116,7 +114,6 @@ private:
     std::vector<ffi_type*> types_;
     std::vector<void*> values_;
     std::vector<Image> images_;
-    std::vector<QByteArray> lent_;
 };
 
 void CheckSafeCallStatus(const std::byte* returned) {
