@@ -5,6 +5,8 @@
 
 #include <cerrno>
 #include <cstdint>
+#include <cstdlib>
+#include <functional>
 #include <numeric>
 #include <thread>
 
@@ -143,6 +145,49 @@ TEST(NativeCall, CallbacksTakeAndGiveEveryKindOfValueButOnlyDuringTheCall) {
     ASSERT_NE(kept, nullptr);
     kept(nullptr, 0, 0, nullptr);
     EXPECT_EQ(host.log, "called called ");
+}
+
+// Native code may keep a callback after the program is gone, and call it as late as during exit.
+// Each case runs in a child process, which must end normally.
+TEST(NativeCall, ACallbackThatOutlivesItsProgramDoesNothing) {
+    using Unary = int (*)(int);
+    const auto exitsCleanly = [](const std::function<int()>& child) {
+        EXPECT_EXIT(std::exit(child()), testing::ExitedWithCode(0), "");
+    };
+    exitsCleanly([] {
+        TestHost host;
+        host.onUses = [](TScriptCompiler& c) {
+            c.AddTypeS("TExitHandler", "procedure(Status: Integer; Arg: Int64)");
+        };
+        const QString error = host.Run(R"(
+            type TAtExit = procedure(Arg: Int64);
+            function on_exit(F: TExitHandler; Arg: Int64): Integer;
+              external 'on_exit@libc.so.6 cdecl';
+            function AtExit(F: TAtExit; Arg, Owner: Int64): Integer;
+              external '__cxa_atexit@libc.so.6 cdecl';
+            procedure Late(Status: Integer; Arg: Int64); begin Log('late'); end;
+            procedure Later(Arg: Int64); begin Log('later'); end;
+            begin on_exit(@Late, 0); AtExit(@Later, 0, 0); end.)");
+        return error.isEmpty() ? 0 : 1;
+    });
+    exitsCleanly([] {
+        Unary kept = nullptr;
+        {
+            TestHost host;
+            host.onUses = [](TScriptCompiler& c) {
+                c.AddTypeS("TUnary", "function(N: Integer): Integer");
+            };
+            AddNative(
+                host, "function Keep(F: TUnary): Integer;",
+                +[](Unary* keep, Unary f) { return (*keep = f)(1); }, &kept);
+            const QString error = host.Run(R"(
+                function Next(N: Integer): Integer; begin Result := N + 1; end;
+                begin if Keep(@Next) <> 2 then RaiseException(erCustomError, 'not called'); end.)");
+            if (!error.isEmpty() || !kept)
+                return 1;
+        }
+        return kept(1) == 0 ? 0 : 2;
+    });
 }
 
 TEST(NativeCall, AScriptCanCallAProcedureThatNativeCodeHandsIt) {

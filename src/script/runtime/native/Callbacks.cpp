@@ -1,8 +1,10 @@
 #include "script/runtime/native/Callbacks.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <mutex>
 #include <utility>
 #include <vector>
 
@@ -81,7 +83,7 @@ void WriteIfChanged(NativeMemory& memory, std::byte* at, const Value& value) {
 class Callbacks::Closure {
 public:
     Closure(Callbacks& owner, std::uint32_t number, Heading heading)
-        : owner_(owner), number_(number), heading_(std::move(heading)) {
+        : owner_(&owner), number_(number), heading_(std::move(heading)) {
         if (heading_.HasHiddenResult())
             types_.push_back(&ffi_type_pointer);
         for (const Parameter& parameter : heading_.parameters) {
@@ -98,6 +100,17 @@ public:
     }
 
     NativeAddress Address() const { return reinterpret_cast<NativeAddress>(code_); }
+
+    // From now on a call does nothing but return zero. The code stays where it is, for as long as
+    // the process lives: native code may keep the address and call it at any time, even during
+    // the program's exit, after the static objects are gone.
+    static void Retire(std::unique_ptr<Closure> closure) {
+        static std::mutex guard;
+        static auto& retired = *new std::vector<std::unique_ptr<Closure>>;
+        closure->owner_ = nullptr;
+        const std::lock_guard lock(guard);
+        retired.push_back(std::move(closure));
+    }
 
     void Run(Interpreter& machine, NativeMemory& memory, void* result, void** arguments) const {
         void** declared = arguments + (heading_.HasHiddenResult() ? 1 : 0);
@@ -126,7 +139,8 @@ private:
         if (shape->rtype != &ffi_type_void)
             std::memset(result, 0, std::max(shape->rtype->size, sizeof(ffi_arg)));
         const auto& closure = *static_cast<const Closure*>(self);
-        closure.owner_.Enter(closure, result, arguments);
+        if (Callbacks* owner = closure.owner_)
+            owner->Enter(closure, result, arguments);
     }
 
     // In the order of the stack: the last parameter first, the result on top.
@@ -143,7 +157,7 @@ private:
         return items;
     }
 
-    Callbacks& owner_;
+    std::atomic<Callbacks*> owner_;  // null once retired
     std::uint32_t number_;
     Heading heading_;
     std::vector<ffi_type*> types_;
@@ -154,7 +168,10 @@ private:
 
 Callbacks::Callbacks(Interpreter& machine) : machine_(machine) {}
 
-Callbacks::~Callbacks() = default;
+Callbacks::~Callbacks() {
+    for (auto& [number, closure] : closures_)
+        Closure::Retire(std::move(closure));
+}
 
 NativeAddress Callbacks::AddressOf(const ProcPointer& procedure) {
     const std::uint32_t number = procedure.number;

@@ -14,11 +14,11 @@ namespace quillix::script {
 class Interpreter;
 class NativeMemory;
 
-// The procedures of one program as C function pointers, which live as long as the program.
+// The procedures of one program as C function pointers.
 //
 // A callback runs only during a native call of the script, and on its thread; at any other time it
-// does nothing and returns zero. No exception crosses the native frames: the first error is kept,
-// later callbacks do nothing, and Serve raises it.
+// does nothing and returns zero, also after the program is gone. No exception crosses the native
+// frames: the first error is kept, later callbacks do nothing, and Serve raises it.
 class Callbacks {
 public:
     explicit Callbacks(Interpreter& machine);
