@@ -275,6 +275,45 @@ TEST(Bytecode, DamagedCodeFailsWhenTheRunGetsThere) {
     }
 }
 
+// Local 0 is a pointer without a target. An operator turns it down by the rule of its types: a
+// value it reads through it is a host exception, a type it does not take is a mismatch.
+TEST(Bytecode, OperatorsAndConditionsTurnDownAPointerWithoutTargetEachByItsRule) {
+    const QByteArray nil = Local(0);
+    const QByteArray text = Local(1);
+    const QByteArray bits = Local(1);
+    const QString exception = ScriptErrorText(Exception, "Type Mismatch");
+    const QString mismatch = ScriptErrorText(TypeMismatch);
+    const QString invalid = ScriptErrorText(InvalidType);
+    const std::pair<QByteArray, QString> cases[] = {
+        {Bytes(OpCompare, Comparison::Equal, kN, kN, nil), exception},
+        {Bytes(OpCompare, Comparison::Less, kN, Int(1), nil), exception},
+        {Bytes(Push(kString), OpCompare, Comparison::Less, kN, text, nil), exception},
+        {Bytes(Push(kBits), OpCompare, Comparison::In, kN, nil, bits), exception},
+        {Bytes(OpCompare, Comparison::Equal, kN, nil, kN), mismatch},
+        {Bytes(OpCompare, Comparison::Equal, nil, kN, kN), mismatch},
+        {Bytes(Push(kBits), OpCompare, Comparison::Equal, kN, bits, nil), mismatch},
+        {Bytes(OpCompare, Comparison::In, kN, kN, nil), mismatch},
+        {Bytes(OpCalculate, Calculation::Add, kN, nil), exception},
+        {Bytes(OpCalculate, Calculation::Xor, kN, nil), exception},
+        {Bytes(Push(kString), OpCalculate, Calculation::Add, text, nil), exception},
+        {Bytes(Push(kMoney), OpCalculate, Calculation::Multiply, Local(1), nil), exception},
+        {Bytes(OpCalculate, Calculation::Add, nil, kN), mismatch},
+        {Bytes(Push(kBits), OpCalculate, Calculation::Add, bits, nil), mismatch},
+        {Bytes(OpNegate, nil), mismatch},
+        {Bytes(OpBooleanNot, nil), mismatch},
+        {Bytes(OpIntegerNot, nil), mismatch},
+        {Bytes(OpCondGoto, 0, nil), invalid},
+        {Bytes(OpCondNotGoto, 0, nil), invalid},
+        {Bytes(OpSetFlag, nil, '\0'), invalid},
+        {Bytes(OpIncrement, nil), ScriptErrorText(NullPointerException)},
+        {Bytes(OpAssign, nil, kN), ScriptErrorText(NullPointerException)},
+    };
+    for (const auto& [code, error] : cases) {
+        const QByteArray program = Bytes(Push(kPointer), code, OpReturn);
+        EXPECT_EQ(Outcome(program), error) << code.toHex().constData();
+    }
+}
+
 TEST(Bytecode, APointerThatOutlivesItsTargetTouchesNothing) {
     const QByteArray use = Bytes(OpAssign, Local(0), Int(1), OpReturn);
     EXPECT_EQ(

@@ -24,14 +24,14 @@ void Assign(Operands& operands, const Instruction& in) {
 }
 
 void Calculate(Operands& operands, const Instruction& in) {
-    Value& dest = operands.Read(in.operands[0]);
-    CalculateValues(dest, operands.Read(in.operands[1]), in.calculation);
+    Value& dest = operands.ReadOperand(in.operands[0]);
+    CalculateValues(dest, operands.ReadOperand(in.operands[1]), in.calculation);
 }
 
 void Compare(Operands& operands, const Instruction& in) {
-    Value& dest = operands.Read(in.operands[0]);
-    const Value& left = operands.Read(in.operands[1]);
-    const bool holds = CompareValues(left, operands.Read(in.operands[2]), in.comparison);
+    Value& dest = operands.ReadOperand(in.operands[0]);
+    const Value& left = operands.ReadOperand(in.operands[1]);
+    const bool holds = CompareValues(left, operands.ReadOperand(in.operands[2]), in.comparison);
     RequireFit(CanHoldFlag(dest));
     SetInt64(dest, holds);
 }
@@ -43,7 +43,7 @@ void Step(Operands& operands, const Instruction& in, std::int64_t by) {
 }
 
 bool Test(Operands& operands, const Instruction& in) {
-    const Value& condition = operands.Read(in.operands[0]);
+    const Value& condition = operands.ReadOperand(in.operands[0]);
     if (!CanHoldFlag(condition))
         RaiseError(ErrorCode::InvalidType);
     return (GetInt64(condition) != 0) != in.invert;

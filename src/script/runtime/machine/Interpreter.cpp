@@ -224,9 +224,9 @@ void Interpreter::Execute() {
         case Action::Assign: Assign(operands_, in); break;
         case Action::Calculate: Calculate(operands_, in); break;
         case Action::Compare: Compare(operands_, in); break;
-        case Action::BooleanNot: NotValue(operands_.Read(in.operands[0])); break;
-        case Action::IntegerNot: ComplementValue(operands_.Read(in.operands[0])); break;
-        case Action::Negate: NegateValue(operands_.Read(in.operands[0])); break;
+        case Action::BooleanNot: NotValue(operands_.ReadOperand(in.operands[0])); break;
+        case Action::IntegerNot: ComplementValue(operands_.ReadOperand(in.operands[0])); break;
+        case Action::Negate: NegateValue(operands_.ReadOperand(in.operands[0])); break;
         case Action::Increment: Step(operands_, in, 1); break;
         case Action::Decrement: Step(operands_, in, -1); break;
 

@@ -29,6 +29,12 @@ Value& Operands::ReadUnresolved(const Operand& operand) {
     return element.block[element.index];
 }
 
+Value& Operands::ReadOperand(const Operand& operand) {
+    Value& value = ReadUnresolved(operand);
+    Value* target = value.Base() == BaseType::Pointer ? value.Target() : nullptr;
+    return target ? *target : value;
+}
+
 Reference Operands::ReferenceTo(const Operand& operand) {
     const Place place = PlaceOf(operand);
     const Value& value = place.block[place.index];

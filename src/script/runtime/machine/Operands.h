@@ -24,6 +24,10 @@ public:
     // The operand's value, even when that is a pointer.
     Value& ReadUnresolved(const Operand& operand);
 
+    // For an operator or a condition: as Read, but a pointer without a target comes as it is, for
+    // the operation to turn down by the rule of its types.
+    Value& ReadOperand(const Operand& operand);
+
     // What a pointer to the operand holds. A pointer passes on its own target. Not for constants.
     Reference ReferenceTo(const Operand& operand);
 
