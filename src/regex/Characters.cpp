@@ -25,6 +25,11 @@ CharacterSet CharacterSet::Complement() && {
     return std::move(*this);
 }
 
+CharacterSet CharacterSet::WithoutNul() && {
+    ascii_.reset(0);
+    return std::move(*this);
+}
+
 bool CharacterSet::ContainsOther(char16_t c) const {
     return std::binary_search(others_.begin(), others_.end(), c) != othersExcluded_;
 }

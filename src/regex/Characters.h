@@ -51,6 +51,8 @@ public:
     explicit CharacterSet(std::u16string_view members, bool ignoreCase = false);
 
     CharacterSet Complement() &&;
+    // Takes out the NUL, which only a repeat of any character may pass.
+    CharacterSet WithoutNul() &&;
 
     bool Contains(char16_t c) const { return c < ascii_.size() ? ascii_[c] : ContainsOther(c); }
     const AsciiSet& AsciiMembers() const { return ascii_; }

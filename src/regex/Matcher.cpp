@@ -28,31 +28,37 @@ constexpr int kCharactersPerScanStep = 64;
 
 }  // namespace
 
-bool Matcher::Search(QStringView text, int from, std::int64_t& steps) {
+void Matcher::SetSubject(QStringView text) {
     if (text.size() >= std::numeric_limits<int>::max())
         throw ERegex(RegexError::TooCostly);
-    subject_.Reset(text, from);
+    subject_.Reset(text);
+}
+
+bool Matcher::Search(int from, std::int64_t& steps) {
     registers_ = Registers();
     fallbacks_.clear();
     visited_.Clear();
-    // Finding the end reads the whole text, though many characters at a time.
-    work_ = steps + (subject_.End() - from) / kCharactersPerScanStep;
+    // Finding where the search ends reads the text once, though many characters at a time.
+    std::int64_t unitsRead = 0;
+    const int stop = subject_.StopAfter(from, unitsRead);
+    work_ = steps + unitsRead / kCharactersPerScanStep;
     rememberFrom_ = work_ + stepsBeforeRemembering_;
 
-    const bool found = SearchFrom(from);
+    const bool found = SearchFrom(from, stop);
     steps = work_;
     return found;
 }
 
-bool Matcher::SearchFrom(int from) {
+// Matches may begin up to `stop`, and run on to the end.
+bool Matcher::SearchFrom(int from, int stop) {
     const Hints& hints = plan_.hints;
     if (!hints.requiredRun.empty() &&
         !QStringView(subject_.Slice(from, subject_.End())).contains(QStringView(hints.requiredRun)))
         return false;
     if (hints.anchored)
         return MatchPrim(from);
-    for (int start = NextCandidate(from); start <= subject_.End();
-         start = NextCandidate(start + 1)) {
+    for (int start = NextCandidate(from, stop); start <= stop;
+         start = NextCandidate(start + 1, stop)) {
         if (MatchPrim(start))
             return true;
     }
@@ -60,12 +66,12 @@ bool Matcher::SearchFrom(int from) {
 }
 
 // Passes over the positions where no match can begin.
-int Matcher::NextCandidate(int from) const {
+int Matcher::NextCandidate(int from, int stop) const {
     if (!plan_.firstCharacters)
         return from;
     const AsciiSet& first = *plan_.firstCharacters;
     const char16_t only = plan_.hints.startCharacter;
-    for (; from < subject_.End(); ++from) {
+    for (; from < stop; ++from) {
         const char16_t c = subject_.At(from);
         if (only != 0 ? c == only : c >= first.size() || first[c])
             break;
@@ -90,13 +96,14 @@ bool Matcher::MatchPrim(int start) {
 // This and its helpers either move on to another step and return true, or fail.
 bool Matcher::Perform(const Step& step) {
     switch (step.action) {
-    case Action::Character:
-        return GoOnIf(position_ < subject_.End() && step.set.Contains(subject_.At(position_)), step,
-                      1);
+    case Action::Character: {
+        const char16_t c = subject_.At(position_);
+        return GoOnIf(c != u'\0' && step.set.Contains(c), step, 1);
+    }
     case Action::LineCharacter: return GoOnIf(subject_.IsInsideLine(position_), step, 1);
     case Action::Text: return GoOnIf(MatchText(step.text, step.ignoreCase), step);
     case Action::SubjectStart: return GoOnIf(position_ == 0, step);
-    case Action::SubjectEnd: return GoOnIf(position_ == subject_.End(), step);
+    case Action::SubjectEnd: return GoOnIf(subject_.At(position_) == u'\0', step);
     case Action::LineStart: return GoOnIf(subject_.IsLineStart(position_), step);
     case Action::LineEnd: return GoOnIf(subject_.IsLineEnd(position_), step);
     case Action::WordBoundary: return GoOnIf(subject_.IsWordBoundary(position_), step);

@@ -24,9 +24,15 @@ public:
             std::int64_t stepsBeforeRemembering = kStepsBeforeRemembering)
         : plan_(program), subject_(pair), stepsBeforeRemembering_(stepsBeforeRemembering) {}
 
+    // The text that the next searches look at. It must stay unchanged while they do.
+    void SetSubject(QStringView text);
     // Finds the first match at or after `from`, which counts from 0 and may be the text's length.
     // `steps` is the work done on this text so far; beyond kStepLimit an ERegex is thrown.
-    bool Search(QStringView text, int from, std::int64_t& steps);
+    bool Search(int from, std::int64_t& steps);
+    bool Search(QStringView text, int from, std::int64_t& steps) {
+        SetSubject(text);
+        return Search(from, steps);
+    }
 
     // After a successful search: the captures, with the whole match as group 0.
     const Registers& Captures() const { return registers_; }
@@ -42,8 +48,8 @@ private:
         int limit;     // ShortenRepeat: the lowest position; ExtendRepeat: the repetitions left
     };
 
-    bool SearchFrom(int from);
-    int NextCandidate(int from) const;
+    bool SearchFrom(int from, int stop);
+    int NextCandidate(int from, int stop) const;
     bool MatchPrim(int start);
     bool Perform(const Step& step);
     bool Backtrack();

@@ -37,11 +37,11 @@ std::optional<CharacterSet> BuiltInSetOf(Opcode opcode) {
     switch (opcode) {
     case opAny: return CharacterSet().Complement();
     case opDigit: return CharacterSet(kDigits);
-    case opNotDigit: return CharacterSet(kDigits).Complement();
+    case opNotDigit: return CharacterSet(kDigits).Complement().WithoutNul();
     case opWordChar: return CharacterSet(kWordCharacters);
-    case opNotWordChar: return CharacterSet(kWordCharacters).Complement();
+    case opNotWordChar: return CharacterSet(kWordCharacters).Complement().WithoutNul();
     case opSpace: return CharacterSet(kSpaceCharacters);
-    case opNotSpace: return CharacterSet(kSpaceCharacters).Complement();
+    case opNotSpace: return CharacterSet(kSpaceCharacters).Complement().WithoutNul();
     default: return std::nullopt;
     }
 }
@@ -185,7 +185,8 @@ std::optional<Node> Decoder::DecodeSimple(Node node, Step& step) {
         return BehindText(node);
     case opAnyBut:
     case opAnyButCI:
-        step.set = CharacterSet(program_.TextOf(node), opcode == opAnyButCI).Complement();
+        step.set =
+            CharacterSet(program_.TextOf(node), opcode == opAnyButCI).Complement().WithoutNul();
         return BehindText(node);
     case opBackRef:
     case opBackRefCI:

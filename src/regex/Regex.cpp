@@ -49,6 +49,7 @@ bool TRegex::CompileRegex() {
         return Fail(RegexError::NoExpression);
     try {
         matcher_.emplace(regex::Compile(expression_, modifiers_), pair_);
+        matcherHasSubject_ = false;
     } catch (const ERegex& error) {
         const QScopedValueRollback position(errorPosition_, error.Position);
         return Fail(error.Code);
@@ -63,6 +64,7 @@ bool TRegex::IsReadyToMatch() {
 
 bool TRegex::Exec(const QString& subject) {
     subject_ = subject;
+    matcherHasSubject_ = false;
     return ExecPrim(1);
 }
 
@@ -84,7 +86,12 @@ bool TRegex::Search(int offset) {
     if (offset < 1)
         return Fail(RegexError::OffsetBelowOne);
     try {
-        if (offset > subject_->size() + 1 || !matcher_->Search(*subject_, offset - 1, steps_))
+        if (offset > subject_->size() + 1)
+            return false;
+        if (!matcherHasSubject_)
+            matcher_->SetSubject(*subject_);
+        matcherHasSubject_ = true;
+        if (!matcher_->Search(offset - 1, steps_))
             return false;
     } catch (const ERegex& error) {
         return Fail(error.Code);

@@ -66,6 +66,7 @@ private:
     regex::Modifiers compiledModifiers_;
 
     std::optional<QString> subject_;
+    bool matcherHasSubject_ = false;  // so that it reads the subject once, not at every search
     regex::Registers captures_;
     std::int64_t steps_ = 0;  // spent on this subject
 

@@ -2,10 +2,20 @@
 
 namespace quillix::regex {
 
-void Subject::Reset(QStringView text, int from) {
-    const qsizetype nul = text.indexOf(u'\0', from);
+void Subject::Reset(QStringView text) {
     units_ = text.utf16();
-    end_ = static_cast<int>(nul < 0 ? text.size() : nul);
+    end_ = static_cast<int>(text.size());
+    stop_.reset();
+}
+
+int Subject::StopAfter(int from, std::int64_t& unitsRead) {
+    if (!stop_ || from < readFrom_ || from > *stop_) {
+        const qsizetype nul = QStringView(units_, end_).indexOf(u'\0', from);
+        readFrom_ = from;
+        stop_ = static_cast<int>(nul < 0 ? end_ : nul);
+        unitsRead += *stop_ - from;
+    }
+    return *stop_;
 }
 
 bool Subject::IsLineStart(int position) const {
@@ -15,13 +25,13 @@ bool Subject::IsLineStart(int position) const {
 }
 
 bool Subject::IsLineEnd(int position) const {
-    if (position == end_ || PairStartsAt(position))
+    if (At(position) == u'\0' || PairStartsAt(position))
         return true;
     return !PairStartsAt(position - 1) && IsLineSeparator(At(position));
 }
 
 bool Subject::IsInsideLine(int position) const {
-    return position < end_ && !PairStartsAt(position) && !IsLineSeparator(At(position));
+    return At(position) != u'\0' && !PairStartsAt(position) && !IsLineSeparator(At(position));
 }
 
 bool Subject::IsWordBoundary(int position) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include <QStringView>
@@ -8,13 +9,18 @@
 
 namespace quillix::regex {
 
-// The text under search, and what can be asked about a position (from 0) in it. It ends at a NUL.
+// The text under search, and what can be asked about a position (from 0) in it. A NUL, like the
+// end, fails every test of one character and ends the search for a match; only a repeat of any
+// character runs on over it.
 class Subject {
 public:
     explicit Subject(std::optional<SeparatorPair> pair) : pair_(pair) {}
 
-    // `from` is where the search starts. A NUL before it is just a character to look back at.
-    void Reset(QStringView text, int from);
+    // A new text, of which nothing has been read yet.
+    void Reset(QStringView text);
+    // The first NUL at or after `from`, or the end. A text is read once as long as `from` only
+    // grows: `unitsRead` is raised by what had not been read before.
+    int StopAfter(int from, std::int64_t& unitsRead);
 
     int End() const { return end_; }
     // 0 at the end.
@@ -32,6 +38,9 @@ private:
     std::optional<SeparatorPair> pair_;
     const char16_t* units_ = nullptr;
     int end_ = 0;
+    // No NUL lies in [readFrom_, stop_); stop_ is a NUL or the end. Nothing is read while unknown.
+    int readFrom_ = 0;
+    std::optional<int> stop_;
 };
 
 }  // namespace quillix::regex

@@ -87,11 +87,30 @@ TEST(RegexMatcher, KnowsWhereLinesEnd) {
     EXPECT_EQ(regex.Replace("a\r\n<>", u"|", false), "a|\r|\n<>|");
 }
 
-TEST(RegexMatcher, EndsTheSubjectAtANul) {
-    const QString subject = QString::fromUtf16(u"ab\0cb", 5);
-    EXPECT_EQ(Marked("b$", subject), QString::fromUtf16(u"a<b>\0cb", 7));
-    EXPECT_EQ(Marked("a.+", subject), QString::fromUtf16(u"<ab>\0cb", 7));
-    EXPECT_EQ(Marked("c|b\\W|\\x00", subject), subject);
+// A NUL ends the search and fails every test of one character, but a repeat of "." runs over it to
+// the real end of the subject.
+TEST(RegexMatcher, StopsAtANulExceptInARepeatOfAnyCharacter) {
+    using namespace std::literals;
+    const auto text = [](std::u16string_view units) {
+        return QString::fromUtf16(units.data(), std::ssize(units));
+    };
+    const std::tuple<QString, std::u16string_view, std::u16string_view> cases[] = {
+        {"a.*", u"a\0bc"sv, u"<a\0bc>"sv},
+        {"a.+", u"ab\0cb"sv, u"<ab\0cb>"sv},
+        {"a.*$", u"a\0b"sv, u"<a\0b>"sv},
+        {"a.*b", u"a\0bc"sv, u"<a\0b>c"sv},
+        {"(a.*)\\1", u"a\0a\0"sv, u"<a\0a\0>"sv},
+        {"a.|a\\W", u"a\0b"sv, u"a\0b"sv},
+        {"a[^x]*|a\\D*", u"ab\0c"sv, u"<ab>\0c"sv},
+        {"(?-s)a.*", u"ab\0c"sv, u"<ab>\0c"sv},
+        {"b$", u"ab\0cb"sv, u"a<b>\0cb"sv},
+        {"(?m)b$", u"ab\0cb"sv, u"a<b>\0cb"sv},
+        {"x", u"x\0x"sv, u"<x>\0x"sv},
+        {"x*", u"a\0b"sv, u"<>a<>\0<>b<>"sv},
+        {"c|b\\W|\\x00", u"ab\0cb"sv, u"ab\0cb"sv},
+    };
+    for (const auto& [pattern, subject, marked] : cases)
+        EXPECT_EQ(Marked(pattern, text(subject)), text(marked)) << pattern.toStdString();
 }
 
 TEST(RegexMatcher, GivesEachLoopItsOwnCount) {
@@ -139,6 +158,14 @@ TEST(RegexMatcher, GivesUpOnWhatIsTooCostlyAndStaysUsable) {
     EXPECT_TRUE(regex.Exec("aaaaaa"));
 
     EXPECT_EQ(CodeFrom([] { Marked("((a{0,1}){99999999}){99999999}", "b"); }), 1016);
+}
+
+// The search for the end of the subject is not repeated for every match.
+TEST(RegexMatcher, ReplacesInWorkLinearInTheSubject) {
+    const QString subject(1'000'000, u'x');
+    QString result;
+    EXPECT_EQ(CodeFrom([&] { result = RegexFor("x").Replace(subject, u"y", false); }), 0);
+    EXPECT_TRUE(result == QString(subject.size(), u'y'));
 }
 
 TEST(RegexMatcher, SharesOneLimitAmongTheMatchesOfASubject) {
