@@ -116,7 +116,10 @@ bool Matcher::Perform(const Step& step) {
             return false;
         Push(Fallback::Kind::Resume, step.other, position_);
         break;
-    case Action::Open: Assign(Registers::Opened(step.group), position_); break;
+    case Action::Open:
+        Assign(Registers::Opened(step.group), position_);
+        Assign(Registers::Start(step.group), position_);
+        break;
     case Action::LoopEntry:
         if (step.depth >= kMaxLoopDepth)
             throw ERegex(RegexError::LoopStackExceeded);
@@ -177,11 +180,10 @@ bool Matcher::MatchText(std::u16string_view text, bool ignoreCase) {
     return true;
 }
 
-// The capture changes only here, so a back reference inside its own group sees the previous round.
+// The start was set on entering the group, and the end is still the previous round's until here.
 bool Matcher::CloseGroup(const Step& step) {
     const int start = registers_[Registers::Opened(step.group)];
     Assign(Registers::Opened(step.group), kUnset);
-    Assign(Registers::Start(step.group), start);
     Assign(Registers::End(step.group), position_);
     step_ = start == position_ && step.other != kNoStep ? step.other : step.next;
     return true;
@@ -211,8 +213,9 @@ int Matcher::RegRepeat(const Step& repeat, int max) {
 int Matcher::RepeatCapture(const Step& repeat, int max) {
     if (!registers_.HasCapture(repeat.group))
         return 0;
-    const std::u16string_view capture = subject_.Slice(registers_[Registers::Start(repeat.group)],
-                                                       registers_[Registers::End(repeat.group)]);
+    const int start = registers_[Registers::Start(repeat.group)];
+    const std::u16string_view capture =
+        subject_.Slice(start, start + registers_.CaptureLength(repeat.group));
     if (capture.empty())
         return max;
     int count = 0;

@@ -13,7 +13,8 @@ inline constexpr int kUnset = -1;
 // change can be undone from a slot and a value.
 class Registers {
 public:
-    // The last finished capture of a group.
+    // Where the group was last entered, and where it was last left. Inside the group the end is
+    // the previous round's, which lies at or before the start.
     static constexpr int Start(int group) { return group; }
     static constexpr int End(int group) { return kGroupCount + group; }
     // Where the group was entered; unset outside it.
@@ -26,8 +27,13 @@ public:
     int operator[](int slot) const { return values_[slot]; }
     int& operator[](int slot) { return values_[slot]; }
 
-    bool HasCapture(int group) const { return values_[Start(group)] != kUnset; }
-    int CaptureLength(int group) const { return values_[End(group)] - values_[Start(group)]; }
+    bool HasCapture(int group) const {
+        return values_[Start(group)] != kUnset && values_[End(group)] != kUnset;
+    }
+    // Nothing while the end lies before the start.
+    int CaptureLength(int group) const {
+        return std::max(values_[End(group)] - values_[Start(group)], 0);
+    }
 
 private:
     static constexpr int kPositionCount = 3 * kGroupCount;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <random>
 
@@ -41,33 +42,72 @@ Spans ReferenceSpans(const QRegularExpressionMatch& match, int groups) {
     return spans;
 }
 
+// Whether a back reference stands inside the group that it refers to. Ours then sees the text of
+// the round under way, where the reference sees the previous round's; the matcher tests show what
+// such patterns give.
+bool RefersToItsOwnGroup(QStringView pattern) {
+    std::vector<int> open;
+    int groups = 0;
+    for (qsizetype i = 0; i < pattern.size(); ++i) {
+        const QChar c = pattern[i];
+        if (c == u'\\' && i + 1 < pattern.size()) {
+            const int group = pattern[++i].digitValue();
+            if (group > 0 && std::ranges::count(open, group) > 0)
+                return true;
+        } else if (c == u'[') {
+            i += pattern.sliced(i + 1).startsWith(u'^') ? 2 : 1;  // a "]" first is a member
+            if (i < pattern.size() && pattern[i] == u'\\')
+                ++i;
+            while (i + 1 < pattern.size() && pattern[i + 1] != u']')
+                i += pattern[i + 1] == u'\\' ? 2 : 1;
+            ++i;
+        } else if (c == u'(' && pattern.sliced(i + 1).startsWith(u'?')) {
+            i = pattern.indexOf(u')', i);  // a comment or modifiers, which nest nothing
+            if (i < 0)
+                return false;
+        } else if (c == u'(') {
+            open.push_back(++groups);
+        } else if (c == u')' && !open.empty()) {
+            open.pop_back();
+        }
+    }
+    return false;
+}
+
 // Compares unless one of the two refuses the pattern, and tells whether it did so. The reference
-// may be written differently where the notations differ.
+// may be written differently where the notations differ. A pattern that refers to a group from
+// inside it is only compared between our two ways of searching.
 bool Compare(const QString& pattern, const QStringList& subjects,
              const QString& referencePattern = {}) {
     regex::Program program;
     if (ErrorFrom([&] { program = regex::Compile(pattern, {}); }))
         return false;
-    // Its shortcuts overestimate the shortest match of a group that refers to itself, as (ab|\1*).
-    const QRegularExpression reference("(*NO_START_OPT)" +
-                                       (referencePattern.isEmpty() ? pattern : referencePattern));
-    if (!reference.isValid())
-        return false;
+    std::optional<QRegularExpression> reference;
+    if (!RefersToItsOwnGroup(pattern)) {
+        reference.emplace(referencePattern.isEmpty() ? pattern : referencePattern);
+        if (!reference->isValid())
+            return false;
+    }
+    const int groups = reference ? reference->captureCount() : regex::kGroupCount - 1;
 
     regex::Matcher plain(program, regex::SeparatorPair());
     regex::Matcher remembering(program, regex::SeparatorPair(), 0);
     for (const QString& subject : subjects) {
         for (int from = 0; from <= std::min<qsizetype>(subject.size(), 1); ++from) {
-            const QRegularExpressionMatch match = reference.match(subject, from);
-            if (!match.isValid())
-                return false;  // it gave up
-            const Spans expected = ReferenceSpans(match, reference.captureCount());
+            std::optional<Spans> expected;
+            if (reference) {
+                const QRegularExpressionMatch match = reference->match(subject, from);
+                if (!match.isValid())
+                    return false;  // it gave up
+                expected = ReferenceSpans(match, groups);
+            }
             for (regex::Matcher* matcher : {&plain, &remembering}) {
-                const std::optional<Spans> ours =
-                    OurSpans(*matcher, subject, from, reference.captureCount());
+                const std::optional<Spans> ours = OurSpans(*matcher, subject, from, groups);
                 if (!ours)
                     return false;  // we gave up
-                EXPECT_EQ(*ours, expected)
+                if (!expected)
+                    expected = ours;
+                EXPECT_EQ(*ours, *expected)
                     << pattern.toStdString() << " on '" << subject.toStdString() << "' from "
                     << from << (matcher == &plain ? "" : ", remembering");
                 if (testing::Test::HasFailure())

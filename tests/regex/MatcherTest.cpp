@@ -113,6 +113,28 @@ TEST(RegexMatcher, StopsAtANulExceptInARepeatOfAnyCharacter) {
         EXPECT_EQ(Marked(pattern, text(subject)), text(marked)) << pattern.toStdString();
 }
 
+// On each round the group starts afresh, and its end is still the previous round's, so a
+// reference inside the group sees no text; before the group has ever closed it sees none at all.
+TEST(RegexMatcher, RecordsWhereAGroupStartsOnEnteringIt) {
+    const std::tuple<QString, QString, QString> cases[] = {
+        {"(a|b\\1)+", "abb.txt", "<abb|b>.txt"},
+        {"(a|b\\1*)+", "abb.txt", "<abb|b>.txt"},
+        {"(a|b\\1){3}", "abbb", "<abb|b>b"},
+        {"(a|b\\1)+?", "abb", "<a|a>bb"},
+        {"(a|b\\1)+?$", "abb", "<abb|b>"},
+        {"(b\\1|a)+", "bab", "b<ab|b>"},
+        {"((a)|b\\1)+", "abb", "<abb|b|a>"},
+        {"((a|b\\2)c)+", "acbc", "<acbc|bc|b>"},
+        {"(a\\1)", "aa", "aa"},
+    };
+    for (const auto& [pattern, subject, marked] : cases) {
+        const QString groups = pattern.count(u'(') == 1 ? "<$0|$1>" : "<$0|$1|$2>";
+        EXPECT_EQ(RegexFor(pattern).Replace(subject, groups, true), marked)
+            << pattern.toStdString();
+    }
+    EXPECT_EQ(RegexFor("(a|b\\1)+").Replace("abb.txt", u"X", true), "X.txt");
+}
+
 TEST(RegexMatcher, GivesEachLoopItsOwnCount) {
     ExpectMatches({
         {"((ab){2}c){2}", "ababcababcababc", "<ababcababc>ababc"},
