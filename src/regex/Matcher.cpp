@@ -67,16 +67,17 @@ bool Matcher::SearchFrom(int from, int stop) {
 
 // Passes over the positions where no match can begin.
 int Matcher::NextCandidate(int from, int stop) const {
-    if (!plan_.firstCharacters)
+    if (!plan_.firstCharacters || from >= stop)
         return from;
-    const AsciiSet& first = *plan_.firstCharacters;
-    const char16_t only = plan_.hints.startCharacter;
-    for (; from < stop; ++from) {
-        const char16_t c = subject_.At(from);
-        if (only != 0 ? c == only : c >= first.size() || first[c])
-            break;
+    const std::u16string_view rest = subject_.Slice(from, stop);
+    if (const char16_t only = plan_.hints.startCharacter) {
+        const qsizetype found = QStringView(rest).indexOf(QChar(only));
+        return found < 0 ? stop : from + static_cast<int>(found);
     }
-    return from;
+    const AsciiSet& first = *plan_.firstCharacters;
+    const auto found =
+        std::ranges::find_if(rest, [&first](char16_t c) { return c >= first.size() || first[c]; });
+    return from + static_cast<int>(found - rest.begin());
 }
 
 bool Matcher::MatchPrim(int start) {
