@@ -9,9 +9,9 @@
 
 namespace quillix::regex {
 
-// The text under search, and what can be asked about a position (from 0) in it. A NUL, like the
-// end, fails every test of one character and ends the search for a match; only a repeat of any
-// character runs on over it.
+// The text under search, and what can be asked about a position (from 0) in it. The tests of one
+// character, the ends of lines and the search for where a match begins take a NUL for the end;
+// a repeat of any character and a back reference run on over it to the real end.
 class Subject {
 public:
     explicit Subject(std::optional<SeparatorPair> pair) : pair_(pair) {}
