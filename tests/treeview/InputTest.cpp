@@ -158,7 +158,7 @@ TEST_F(Input, ACheckBoxChangesOnlyWhenReleasedOnIt) {
     EXPECT_EQ(node->CheckState, csUncheckedNormal);
 }
 
-TEST_F(Input, TwoQuickClicksOnACheckBoxAreTwoClicksAndOpenNothing) {
+TEST_F(Input, ADoubleClickOnACheckBoxTogglesItOnceAndOpensNothing) {
     ShowList("a(b) c");
     const QPoint box = Cell("a").check.center();
     int checked = 0;
@@ -169,10 +169,10 @@ TEST_F(Input, TwoQuickClicksOnACheckBoxAreTwoClicksAndOpenNothing) {
     QMouseEvent second(QEvent::MouseButtonDblClick, box, grid.viewport()->mapToGlobal(box),
                        Qt::LeftButton, Qt::LeftButton, {});
     QApplication::sendEvent(grid.viewport(), &second);
-    EXPECT_EQ(grid["a"]->CheckState, csCheckedPressed);
+    EXPECT_EQ(grid["a"]->CheckState, csCheckedNormal);
     Release(box);
-    EXPECT_EQ(grid["a"]->CheckState, csUncheckedNormal);
-    EXPECT_EQ(checked, 2);
+    EXPECT_EQ(grid["a"]->CheckState, csCheckedNormal);
+    EXPECT_EQ(checked, 1);
     EXPECT_FALSE(grid["a"]->Has(vsExpanded));
 }
 

@@ -190,7 +190,10 @@ void MouseInput::DoubleClick(const QMouseEvent& event) {
     if (hit.HitColumn == clickColumn_)
         tree_.OnColumnDblClick(hit.HitColumn, event.modifiers());
     clickColumn_ = InvalidColumn;
-    // Two quick clicks on a check box or a button are just that.
+    // The press and release before the double click have changed the box already, so the double
+    // click leaves it alone, and toggles it once in all. On a button it is a second click.
+    if (node && hit.HitPositions.Has(hiOnItemCheckbox))
+        return;
     if (node && PressControl(hit))
         return;
     if (node && tree_.Has(toToggleOnDblClick) && node->Has(vsHasChildren) &&
