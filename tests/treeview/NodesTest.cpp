@@ -212,6 +212,52 @@ TEST(Structure, SurvivesHandlersThatDeleteOtherNodes) {
     EXPECT_EQ(grid.Outline(), "a");
 }
 
+TEST(Structure, TellsOfADeletedNodeInOrderAndItsSelectionAtTheEndOfAnUpdate) {
+    TestGrid grid;
+    grid.SetOption(toMultiSelect);
+    grid.Build("a(b) c");
+    QStringList log;
+    grid.OnStructureChange = [&](PGridNode node, TChangeReason reason) {
+        log << "structure " + grid.NameOf(node) + QString::number(static_cast<int>(reason));
+    };
+    grid.OnChange = [&](PGridNode node) { log << "change " + grid.NameOf(node); };
+    grid.OnFocusChanging = [&](PGridNode from, PGridNode to, TColumnIndex, TColumnIndex,
+                               bool& allowed) {
+        log << "focusing " + grid.NameOf(from) + '>' + grid.NameOf(to);
+        allowed = false;  // which cannot keep a node that goes
+    };
+    grid.OnFocusChanged = [&](PGridNode node, TColumnIndex) {
+        log << "focused " + grid.NameOf(node);
+    };
+    grid.OnFreeNode = [&](PGridNode node) {
+        log << "free " + grid.NameOf(node);
+        grid.names.erase(node);
+    };
+    grid.Selection().SetSelected(grid["a"], true);
+    grid.Selection().SetSelected(grid["b"], true);
+    grid.Focus().MoveTo(grid["b"], NoColumn);
+    log.clear();
+    grid.Structure().DeleteNode(grid["a"]);
+    EXPECT_EQ(log, (QStringList{"structure -3", "change b", "focusing b>-", "focused -", "free b",
+                                "change a", "free a"}));
+    EXPECT_EQ(grid.Focus().FocusedNode(), nullptr);
+
+    grid.Build("d e");
+    grid.Selection().SetSelected(grid["d"], true);
+    log.clear();
+    {
+        const UpdateScope update(grid);
+        grid.Structure().DeleteNode(grid["d"]);
+        EXPECT_EQ(grid.Selection().SelectionCount(), 1);
+        EXPECT_EQ(grid.Walk().GetFirstSelected(), nullptr);
+        grid.Selection().SetSelected(grid["e"], true);
+        EXPECT_EQ(grid.Selection().SelectionCount(), 2);
+    }
+    EXPECT_EQ(grid.Selection().SelectionCount(), 1);
+    EXPECT_EQ(log, (QStringList{"free d", "structure -3", "change e"}));
+    ExpectConsistent(grid);
+}
+
 TEST(Structure, ForgetsADeletedNodeEverywhere) {
     TestGrid grid;
     grid.Build("a(b) c");

@@ -135,7 +135,11 @@ void ExpectConsistent(TBaseTreeGrid& tree) {
     Census census;
     ASSERT_NO_FATAL_FAILURE(CheckSubtree(tree.Nodes().Root(), true, census));
     ASSERT_EQ(tree.Nodes().VisibleCount(), census.rows.size());
-    ASSERT_EQ(tree.Selection().SelectionCount(), census.selected);
+    // Inside an update, deleted nodes keep their places in the count until the end.
+    if (tree.Updates().UpdateCount() > 0)
+        ASSERT_GE(tree.Selection().SelectionCount(), census.selected);
+    else
+        ASSERT_EQ(tree.Selection().SelectionCount(), census.selected);
 
     PGridNode previous = nullptr;
     for (const RowPosition& row : census.rows) {

@@ -6,6 +6,7 @@
 #include "treeview/BaseTreeGrid.h"
 #include "treeview/hints/GridHints.h"
 #include "treeview/input/CellEditing.h"
+#include "treeview/nodes/GridSelection.h"
 #include "treeview/nodes/NodeSorter.h"
 #include "treeview/view/Repainter.h"
 #include "treeview/view/RowIndex.h"
@@ -35,6 +36,7 @@ void ChangeNotifier::EndUpdate() {
                 DetermineHiddenChildrenFlag(node);
         }
         tree_.DoStateChange({}, {tsUpdating, tsUpdateHiddenChildrenNeeded});
+        tree_.Selection().Pack();
         Deliver(false);
         tree_.Sorter().AutoSortTree();
     }
@@ -66,6 +68,11 @@ void ChangeNotifier::Change(PGridNode node) {
     tree_.DoStateChange({tsChangePending});
     if (!Updating())
         Delays() ? changeTimer_.start(tree_.Behaviour().ChangeDelay) : DoChange();
+}
+
+void ChangeNotifier::ChangeNow(PGridNode node) {
+    changed_ = node;
+    DoChange();
 }
 
 void ChangeNotifier::StructureChange(PGridNode node, TChangeReason reason) {

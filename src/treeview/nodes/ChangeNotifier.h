@@ -19,6 +19,8 @@ public:
 
     // The selection changed.
     void Change(PGridNode node);
+    // The same, told at once, inside a step of the tree's own or with a ChangeDelay.
+    void ChangeNow(PGridNode node);
     void StructureChange(PGridNode node, TChangeReason reason);
     // Rows came, went or changed their place or height.
     void LayoutChanged();

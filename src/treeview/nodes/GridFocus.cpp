@@ -54,6 +54,14 @@ void GridFocus::MoveTo(PGridNode node, TColumnIndex column) {
     tree_.OnFocusChanged(node_, column_);
 }
 
+void GridFocus::Abandon() {
+    const PGridNode leaving = node_;
+    bool allowed = true;
+    tree_.OnFocusChanging(leaving, nullptr, column_, column_, allowed);
+    if (leaving && node_ == leaving)
+        MoveTo(nullptr, column_);
+}
+
 void GridFocus::ScrollToFocus(bool horizontally) {
     // Centring a row that was just clicked would pull it away from under the mouse.
     const bool center = tree_.Has(toCenterScrollIntoView) && !tree_.Has(tsLeftButtonDown);

@@ -19,6 +19,8 @@ public:
     bool MayMoveTo(PGridNode node, TColumnIndex column) const;
     // Makes a move that MayMoveTo has allowed.
     void MoveTo(PGridNode node, TColumnIndex column);
+    // The focused node is being deleted: OnFocusChanging is asked, but cannot keep it.
+    void Abandon();
     void ScrollToFocus(bool horizontally);
 
     // Puts the focus in a column that is shown, if it is not. Nobody is asked or told.

@@ -140,6 +140,30 @@ void GridSelection::ToggleSelection(PGridNode start, PGridNode end) {
     Changed(nullptr);
 }
 
+void GridSelection::Release(PGridNode node) {
+    if (!node->Has(vsSelected))
+        return;
+    ChangeNotifier& updates = tree_.Updates();
+    if (updates.UpdateCount() == 0) {
+        Erase(node);
+        updates.ChangeNow(node);
+        return;
+    }
+    nodes_[node->selectionSlot] = nullptr;
+    node->States.Exclude(vsSelected);
+    updates.Change(nullptr);
+}
+
+void GridSelection::Pack() {
+    if (std::find(nodes_.begin(), nodes_.end(), nullptr) == nodes_.end())
+        return;
+    std::erase(nodes_, nullptr);
+    for (std::size_t slot = 0; slot < nodes_.size(); ++slot)
+        nodes_[slot]->selectionSlot = slot;
+    if (nodes_.empty())
+        Empty();
+}
+
 void GridSelection::Forget(PGridNode node) {
     if (node == anchor_)
         anchor_ = tree_.Focus().FocusedNode();
@@ -177,7 +201,8 @@ void GridSelection::Insert(PGridNode node) {
 
 void GridSelection::Erase(PGridNode node) {
     const PGridNode last = nodes_.back();
-    last->selectionSlot = node->selectionSlot;
+    if (last)
+        last->selectionSlot = node->selectionSlot;
     nodes_[node->selectionSlot] = last;
     nodes_.pop_back();
     node->States.Exclude(vsSelected);
@@ -186,9 +211,11 @@ void GridSelection::Erase(PGridNode node) {
 }
 
 void GridSelection::Empty() {
-    for (const PGridNode node : nodes_)
-        node->States.Exclude(vsSelected);
-    if (nodes_.size() == 1)
+    for (const PGridNode node : nodes_) {
+        if (node)
+            node->States.Exclude(vsSelected);
+    }
+    if (nodes_.size() == 1 && nodes_.front())
         tree_.InvalidateNode(nodes_.front());
     else if (!nodes_.empty())
         tree_.Repaints().Invalidate();

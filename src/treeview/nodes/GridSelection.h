@@ -39,6 +39,11 @@ public:
     PGridNode RangeAnchor() const { return anchor_; }
     void SetRangeAnchor(PGridNode node) { anchor_ = node; }
 
+    // A node that is being deleted leaves the selection, and the owner hears of it at once.
+    // Inside an update the node keeps its place in the count, though no walk finds it any more,
+    // until Pack at the end of the update.
+    void Release(PGridNode node);
+    void Pack();
     // Drops a node that is being deleted, without telling anyone.
     void Forget(PGridNode node);
 
@@ -53,7 +58,7 @@ private:
     void Changed(PGridNode node);
 
     TBaseTreeGrid& tree_;
-    std::vector<PGridNode> nodes_;
+    std::vector<PGridNode> nodes_;  // null where a node was released during an update
     NodeRef anchor_;
     int level_ = kNoLevel;
 };

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <optional>
 
 #include <QScopeGuard>
 
@@ -114,15 +113,14 @@ void GridStructure::DeleteNode(PGridNode node) {
         return;
     AssertNotIterating(tree_);
     ChangeNotifier& updates = tree_.Updates();
-    // The owner must not believe in a deleted selection for the length of the change delay.
-    std::optional<StateScope> synchronous;
-    if (node->Has(vsSelected) && !updates.Updating())
-        synchronous.emplace(tree_, tsSynchMode);
-
-    updates.Quietly([&] {
-        const MarkedNode doomed(tree_.Nodes(), node, vsDeleting);
+    const MarkedNode doomed(tree_.Nodes(), node, vsDeleting);
+    // The parent hears first, then each node as it goes: OnChange if it was selected, the focus
+    // events if it had the focus, and OnFreeNode last.
+    if (!node->Parent->Has(vsClearing))
         updates.StructureChange(node->Parent, crChildDeleted);
-        AbandonEditWithin(node, true);
+    updates.Quietly([&] {
+        if (doomed)
+            AbandonEditWithin(doomed, true);
         if (doomed && doomed->FirstChild)
             FreeChildren(doomed);
         if (doomed)
@@ -200,23 +198,24 @@ void GridStructure::FreeChildren(PGridNode parent) {
 
 void GridStructure::FreeLeaf(PGridNode node) {
     NodeStore& store = tree_.Nodes();
-    const bool selected = node->Has(vsSelected);
-    const bool focused = node == tree_.Focus().FocusedNode();
-    {
-        node->States.Include(vsDeleting);
-        tree_.Selection().Forget(node);
-        tree_.Rows().Forget(node);
-        tree_.Hints().CancelHint();
-        InternalDisconnectNode(node);
-        store.ClearReferencesTo(node);
-        const auto release = qScopeGuard([&] { store.Release(node); });
-        if (node->Has(vsInitialized) || store.CarriesData(node))
-            tree_.OnFreeNode(node);
-    }
-    if (selected)
-        tree_.Updates().Change(nullptr);
-    if (focused)
-        tree_.OnFocusChanged(nullptr, tree_.Focus().FocusedColumn());
+    const NodeRef leaving(store, node);
+    node->States.Include(vsDeleting);
+    tree_.Selection().Release(node);
+    if (leaving && node == tree_.Focus().FocusedNode())
+        tree_.Focus().Abandon();
+    // Those handlers may have cleared the tree, or given the node children.
+    if (leaving && node->FirstChild)
+        FreeChildren(node);
+    if (!leaving)
+        return;
+    tree_.Selection().Forget(node);
+    tree_.Rows().Forget(node);
+    tree_.Hints().CancelHint();
+    InternalDisconnectNode(node);
+    store.ClearReferencesTo(node);
+    const auto release = qScopeGuard([&] { store.Release(node); });
+    if (node->Has(vsInitialized) || store.CarriesData(node))
+        tree_.OnFreeNode(node);
 }
 
 void GridStructure::MoveTo(PGridNode source, PGridNode target, TGridNodeAttachMode mode,
