@@ -7,6 +7,7 @@
 #include "treeview/nodes/ChangeNotifier.h"
 #include "treeview/nodes/GridFocus.h"
 #include "treeview/nodes/NodeInitializer.h"
+#include "treeview/nodes/NodeStore.h"
 #include "treeview/paint/TextPainter.h"
 #include "treeview/view/CellLayout.h"
 #include "treeview/view/Scroller.h"
@@ -31,7 +32,8 @@ void TStringTreeGrid::SetDefaultText(const QString& text) {
 QString TStringTreeGrid::Text(PGridNode node, TColumnIndex column) {
     GridAssert(node, "Node must not be nil.");
     QString text = defaultText_;
-    OnGetText(Initializer().Ready(node), column, ttNormal, text);
+    if (const PGridNode ready = Initializer().Ready(node))
+        OnGetText(ready, column, ttNormal, text);
     return text;
 }
 
@@ -93,9 +95,11 @@ int TStringTreeGrid::GetCellWidth(PGridNode node, TColumnIndex column) {
         return Header().Columns()[column].Width();
     if (column != Header().MainColumn() || node->IsRoot())
         return TextWidthWithMargins(node, column);
-    if (CachedWidthOf(node) == 0)
-        CachedWidthOf(node) = TextWidthWithMargins(node, column);
-    return CachedWidthOf(node);
+    const WalkScope walk(Nodes());
+    if (CachedWidthOf(node) != 0)
+        return CachedWidthOf(node);
+    const int width = TextWidthWithMargins(node, column);
+    return NodeStore::Gone(node) ? width : CachedWidthOf(node) = width;
 }
 
 bool TStringTreeGrid::CellIsEmpty(PGridNode node, TColumnIndex column) {
@@ -119,9 +123,10 @@ std::shared_ptr<IGridEditLink> TStringTreeGrid::DoCreateEditor(PGridNode node,
 }
 
 int TStringTreeGrid::TextWidthWithMargins(PGridNode node, TColumnIndex column) {
+    const WalkScope walk(Nodes());
     const QString text = Text(node, column);
     const int margins = 2 * Appearance().TextMargin;
-    if (text.isEmpty())
+    if (text.isEmpty() || NodeStore::Gone(node))
         return margins;
     return margins + MeasureCellText(TextStyle(node, column).font, text);
 }

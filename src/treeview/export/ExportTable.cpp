@@ -54,15 +54,35 @@ std::vector<ExportColumn> ColumnsOf(const TBaseTreeGrid& tree) {
 }  // namespace
 
 ExportTable::ExportTable(TStringTreeGrid& tree, TGridTextSource source)
-    : columns(ColumnsOf(tree)), hasHeader(tree.Header().UseColumns()) {
+    : tree(tree),
+      walk(tree.Nodes()),
+      columns(ColumnsOf(tree)),
+      hasHeader(tree.Header().UseColumns()) {
     const QColor ownColor = tree.Header().FontColor();
     headerStyle.font = tree.Header().Font();
     headerStyle.color = ownColor.isValid() ? ownColor : tree.palette().color(QPalette::ButtonText);
 
+    // A node that its OnInitNode deletes leaves the walk nowhere to go on from.
     for (PGridNode node = nullptr; (node = NextNode(tree, source, node));) {
-        rows.push_back({tree.Initializer().Ready(node), GetNodeLevel(node)});
+        if (!tree.Initializer().Ready(node))
+            break;
+        rows.push_back({node, GetNodeLevel(node)});
         maxLevel = std::max(maxLevel, rows.back().level);
     }
+}
+
+QString ExportTable::Text(const ExportRow& row, TColumnIndex column) const {
+    return NodeStore::Gone(row.node) ? QString() : tree.Text(row.node, column);
+}
+
+GridTextStyle ExportTable::Style(const ExportRow& row, TColumnIndex column) const {
+    if (NodeStore::Gone(row.node))
+        return {.font = tree.font(), .color = tree.palette().color(QPalette::Text)};
+    return tree.TextStyle(row.node, column);
+}
+
+int ExportTable::Height(const ExportRow& row) const {
+    return NodeStore::Gone(row.node) ? tree.Nodes().DefaultNodeHeight() : row.node->NodeHeight;
 }
 
 int PointSize(const QFont& font) {

@@ -106,7 +106,7 @@ private:
     }
 
     void WriteCell(const ExportRow& row, const ExportColumn& column) {
-        const QString height = u" height=\"%1px\""_qs.arg(row.node->NodeHeight);
+        const QString height = u" height=\"%1px\""_qs.arg(table_.Height(row));
         const QString fill = column.color.isValid() ? " bgcolor=" + HexColor(column.color) : "";
         for (int level = 0; column.main && level < row.level; ++level) {
             if (column.color.isValid()) {
@@ -118,12 +118,12 @@ private:
             out_ += u">&nbsp;</td>";
         }
 
-        const GridTextStyle style = tree_.TextStyle(row.node, column.index);
+        const GridTextStyle style = table_.Style(row, column.index);
         out_ += u" <td class=\"normalborder\" ";
         if (style.font != plainStyle_.font || style.color != plainStyle_.color)
             out_ += " style=\"" + FontRule(style) + '"';
         out_ += height + Placement(column) + Span(column, row.level) + fill + '>';
-        out_ += tree_.Text(row.node, column.index).toHtmlEscaped() + "</td>";
+        out_ += table_.Text(row, column.index).toHtmlEscaped() + "</td>";
     }
 
     TStringTreeGrid& tree_;

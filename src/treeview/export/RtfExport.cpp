@@ -77,12 +77,12 @@ private:
 
     void WriteRow(const grid::ExportRow& row) {
         for (const ExportColumn& column : table_.columns) {
-            const QString text = tree_.Text(row.node, column.index);
+            const QString text = table_.Text(row, column.index);
             body_ += "\\pard\\intbl";
             Align(column);
             if (column.main && row.level > 0)
                 body_ += QByteArray("\\tab").repeated(row.level) + ' ';
-            WriteTextRun(text, tree_.TextStyle(row.node, column.index));
+            WriteTextRun(text, table_.Style(row, column.index));
             body_ += "\\cell";
         }
         body_ += "\\row";

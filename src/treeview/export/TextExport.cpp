@@ -36,7 +36,7 @@ QString ExportToUnicodeText(TStringTreeGrid& tree, TGridTextSource source, QChar
         for (const ExportColumn& column : table.columns) {
             if (column.main)
                 separate(row.level);
-            out += Field(tree.Text(row.node, column.index), separator);
+            out += Field(table.Text(row, column.index), separator);
             if (column.main && table.hasHeader)
                 separate(table.maxLevel - row.level);
             if (&column != &table.columns.back())

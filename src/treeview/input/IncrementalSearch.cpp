@@ -16,13 +16,15 @@ IncrementalSearch::IncrementalSearch(TBaseTreeGrid& tree) : tree_(tree), lastHit
 }
 
 void IncrementalSearch::Type(const QString& character) {
+    const WalkScope walk(tree_.Nodes());
     const bool forward = tree_.Behaviour().IncrementalSearchDirection == sdForward;
     const PGridNode start = StartNode();
     const QString text = buffer_ + character;
     // The same letter again steps through the nodes that begin with it.
-    const bool found = buffer_ == character && start && tree_.MatchSearchText(start, text) != 0
-                           ? Search(character, Step(start, forward), forward)
-                           : Search(text, start, forward);
+    const bool cycles = buffer_ == character && start && tree_.MatchSearchText(start, text) != 0;
+    const bool found = !cycles                  ? Search(text, start, forward)
+                       : NodeStore::Gone(start) ? false
+                                                : Search(character, Step(start, forward), forward);
     Missed(found, start);
     KeepAlive();
 }
@@ -55,10 +57,18 @@ void IncrementalSearch::KeepAlive() {
     timeout_.start(tree_.Behaviour().IncrementalSearchTimeout);
 }
 
+// The walk comes round to where it began. A handler may delete or move nodes on the way, the
+// start among them, or hide it: then the walk ends there, or after as many steps as there are
+// nodes.
 bool IncrementalSearch::Search(const QString& text, PGridNode from, bool forward) {
+    NodeStore& store = tree_.Nodes();
+    const WalkScope walk(store);
+    const std::uint64_t departures = store.Departures();
     PGridNode node = from;
+    std::uint32_t steps = 0;
     do {
-        if (node && Searchable(node) && tree_.MatchSearchText(node, text) == 0) {
+        if (node && Searchable(node) && tree_.MatchSearchText(node, text) == 0 &&
+            !NodeStore::Gone(node)) {
             buffer_ = text;
             lastHit_ = node;
             tree_.Focus().SetFocusedNode(node);
@@ -66,8 +76,10 @@ bool IncrementalSearch::Search(const QString& text, PGridNode from, bool forward
                 tree_.Selection().SelectOnly(node);
             return true;
         }
+        if (store.Departures() != departures || ++steps > store.Root()->TotalCount)
+            return false;
         node = Step(node, forward);
-    } while (node != from);
+    } while (node != from && store.Departures() == departures);
     return false;
 }
 

@@ -94,11 +94,16 @@ PGridNode KeyNavigation::PageAway(bool forward) const {
     PGridNode node = tree_.Focus().FocusedNode();
     if (!node)
         return forward ? walk.GetLastVisible() : walk.GetFirstVisible();
-    // One row at the least, and as many more as fit on a page.
+    // One row at the least, and as many more as fit on a page. Measuring a row may delete nodes;
+    // then the walk stops where it stands.
+    const WalkScope scope(tree_.Nodes());
     for (int way = 0;;) {
         const PGridNode next = forward ? walk.GetNextVisible(node) : walk.GetPreviousVisible(node);
         const int height = tree_.Rows().GetNodeHeight(next);
-        if (!next || (way > 0 && way + height > tree_.viewport()->height()))
+        if (NodeStore::Gone(node))
+            return nullptr;
+        if (!next || NodeStore::Gone(next) ||
+            (way > 0 && way + height > tree_.viewport()->height()))
             return node;
         way += height;
         node = next;
@@ -140,8 +145,12 @@ KeyNavigation::Cell KeyNavigation::NextCell(bool forward) const {
     const NodeWalker& walk = tree_.Walk();
     const PGridNode focused = tree_.Focus().FocusedNode();
     Cell cell = focused ? Cell{focused, tree_.Focus().ColumnOrMain()} : Cell{Neighbour(forward)};
+    // OnFocusChanging is asked on the way, and may delete nodes.
+    const WalkScope scope(tree_.Nodes());
     while (cell.node) {
         cell.column = AllowedColumn(cell.node, cell.column, forward);
+        if (NodeStore::Gone(cell.node))
+            return {};
         if (cell.column != InvalidColumn)
             break;
         cell = {forward ? walk.GetNextVisible(cell.node) : walk.GetPreviousVisible(cell.node)};

@@ -84,15 +84,22 @@ void RubberBand::Resize(QRect band) {
 
     std::vector<PGridNode> added;
     std::vector<PGridNode> removed;
+    // Measuring a label asks for its text, and a handler that deletes nodes then ends the walk.
+    const WalkScope walk(tree_.Nodes());
     for (RowPosition row = tree_.Rows().RowAt(swept.top());
          row.node && row.top <= swept.bottom();) {
         const bool inside = Touches(band, row.node, row.top);
-        if (inside != Touches(old, row.node, row.top))
+        const bool was = Touches(old, row.node, row.top);
+        if (NodeStore::Gone(row.node))
+            break;
+        if (inside != was)
             ((inverting_ ? !row.node->Has(vsSelected) : inside) ? added : removed)
                 .push_back(row.node);
         row.top += row.node->NodeHeight;
         row.node = tree_.Walk().GetNextVisible(row.node);
     }
+    std::erase_if(added, NodeStore::Gone);
+    std::erase_if(removed, NodeStore::Gone);
     tree_.Updates().Quietly([&] {
         tree_.Selection().RemoveFromSelection(removed);
         tree_.Selection().AddToSelection(added);
@@ -109,7 +116,7 @@ bool RubberBand::Touches(QRect band, PGridNode node, int top) const {
         area.setWidth(tree_.Cells().SpanEmptyColumns(node, main).width);
     }
     const CellGeometry cell = tree_.Cells().Geometry(node, main, area);
-    return band.intersects(cell.Label(tree_.GetCellWidth(node, main)));
+    return !NodeStore::Gone(node) && band.intersects(cell.Label(tree_.GetCellWidth(node, main)));
 }
 
 }  // namespace quillix

@@ -49,7 +49,10 @@ TCheckState DetermineNextCheckState(TCheckType type, TCheckState state) {
 GridChecks::GridChecks(TBaseTreeGrid& tree) : tree_(tree), pressed_(tree.Nodes()) {}
 
 void GridChecks::SetCheckState(PGridNode node, TCheckState state) {
-    if (node->CheckState != state && !node->Has(vsDisabled) && DoChecking(node, state))
+    if (node->CheckState == state || node->Has(vsDisabled))
+        return;
+    const NodeRef asked(tree_.Nodes(), node);
+    if (DoChecking(node, state) && asked)
         DoCheckClick(node, state);
 }
 
@@ -95,7 +98,8 @@ bool GridChecks::ChangeCheckState(PGridNode node, TCheckState state) {
         return false;
     const MarkedNode checking(tree_.Nodes(), node, vsChecking);
     const StateScope propagating(tree_, tsCheckPropagation);
-    tree_.Initializer().Ready(node);
+    if (!tree_.Initializer().Ready(node))
+        return false;
 
     std::vector<TCheckState> ancestorStates;
     if (!AskAncestors(node, state, ancestorStates) || !checking)
@@ -126,19 +130,24 @@ TCheckState GridChecks::PushDown(PGridNode node, TCheckState state) {
         return state;
     const NodeRef parent(tree_.Nodes(), node);
     NodeRef child(tree_.Nodes(), node->FirstChild);
+    // A handler may delete the child that is being asked, and the siblings after it.
+    NodeRef next(tree_.Nodes());
     while (child) {
-        if (IsCheckBox(tree_.Initializer().Ready(child)))
-            SetCheckState(child, state);
-        child = child ? child->NextSibling : nullptr;
+        next = child->NextSibling;
+        const PGridNode ready = tree_.Initializer().Ready(child);
+        if (ready && IsCheckBox(ready))
+            SetCheckState(ready, state);
+        child = !parent ? nullptr : child ? child->NextSibling : PGridNode{next};
     }
     const TCheckState sum = parent ? SumOfChildren(parent) : csUncheckedNormal;
     return sum == csUncheckedNormal ? state : sum;
 }
 
 bool GridChecks::IsTrackedByParent(PGridNode node) const {
+    const NodeRef asked(tree_.Nodes(), node);
     const PGridNode parent = tree_.Initializer().Ready(node->Parent);
-    return tree_.Has(toAutoTristateTracking) && IsCheckBox(node) && !parent->IsRoot() &&
-           parent->CheckType == ctTriStateCheckBox &&
+    return asked && parent && tree_.Has(toAutoTristateTracking) && IsCheckBox(node) &&
+           !parent->IsRoot() && parent->CheckType == ctTriStateCheckBox &&
            !parent->States.HasAny({vsChecking, vsDisabled});
 }
 

@@ -30,7 +30,10 @@ void GridExpansion::ToggleNode(PGridNode node) {
 }
 
 void GridExpansion::Expand(PGridNode node) {
+    const WalkScope walk(tree_.Nodes());
     tree_.Initializer().NeedChildren(tree_.Initializer().Ready(node));
+    if (NodeStore::Gone(node))
+        return;
     if (node->ChildCount == 0) {
         tree_.Repaints().InvalidateRow(node);
         return;
@@ -41,7 +44,8 @@ void GridExpansion::Expand(PGridNode node) {
     if (tree_.Has(toAutoScrollOnExpand))
         ScrollToChildren(node);
     tree_.Animation().Play(node);
-    tree_.OnExpanded(node);
+    if (!NodeStore::Gone(node))
+        tree_.OnExpanded(node);
 }
 
 void GridExpansion::Collapse(PGridNode node) {
@@ -83,9 +87,16 @@ void GridExpansion::FullExpand(PGridNode node) {
         return;
     const StateScope expanding(tree_, tsExpanding);
     const UpdateScope update(tree_);
+    // A handler that deletes the node that the walk stands on, or the one that it started from,
+    // ends the walk.
+    const WalkScope walk(tree_.Nodes());
     for (PGridNode run = node; run; run = NextInPreOrder(run, node)) {
-        if (tree_.Initializer().Ready(run)->Has(vsHasChildren))
+        if (!tree_.Initializer().Ready(run))
+            break;
+        if (run->Has(vsHasChildren))
             SetExpanded(run, true);
+        if (NodeStore::Gone(run) || NodeStore::Gone(node))
+            break;
     }
 }
 
@@ -95,15 +106,20 @@ void GridExpansion::FullCollapse(PGridNode node) {
         return;
     const StateScope collapsing(tree_, tsCollapsing);
     const UpdateScope update(tree_);
-    // Backwards, so that the deepest nodes close first.
+    // Backwards, so that the deepest nodes close first. Deleting nodes ends the walk, as above.
+    const WalkScope walk(tree_.Nodes());
     PGridNode run = tree_.Walk().GetLastNoInit(node);
-    for (; run && run != node; run = tree_.Walk().GetPreviousNoInit(run))
+    for (; run && run != node; run = tree_.Walk().GetPreviousNoInit(run)) {
         SetExpanded(run, false);
+        if (NodeStore::Gone(run) || NodeStore::Gone(node))
+            return;
+    }
     SetExpanded(UnlessRoot(node), false);
 }
 
 bool GridExpansion::Visible(PGridNode node) {
-    return tree_.Initializer().Ready(tree_.Nodes().OrRoot(node))->Has(vsVisible);
+    const PGridNode ready = tree_.Initializer().Ready(tree_.Nodes().OrRoot(node));
+    return ready && ready->Has(vsVisible);
 }
 
 void GridExpansion::SetVisible(PGridNode node, bool visible) {

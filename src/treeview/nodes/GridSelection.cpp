@@ -38,10 +38,15 @@ void GridSelection::SelectAll(bool visibleOnly) {
     if (!tree_.Has(toMultiSelect))
         return;
     const NodeWalker& walk = tree_.Walk();
+    // The walk initialises nodes, and OnInitNode may delete some: the walk ends at such a node, and
+    // none of them is selected.
+    const WalkScope scope(tree_.Nodes());
     std::vector<PGridNode> nodes;
-    for (PGridNode node = visibleOnly ? walk.GetFirstVisible() : walk.GetFirst(); node;
+    for (PGridNode node = visibleOnly ? walk.GetFirstVisible() : walk.GetFirst();
+         node && !NodeStore::Gone(node);
          node = visibleOnly ? walk.GetNextVisible(node) : walk.GetNext(node))
         nodes.push_back(node);
+    std::erase_if(nodes, NodeStore::Gone);
     AddToSelection(nodes);
 }
 

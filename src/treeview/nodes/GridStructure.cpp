@@ -44,21 +44,26 @@ PGridNode GridStructure::AddChild(PGridNode parent, void* userData) {
     NodeStore& store = tree_.Nodes();
     tree_.Editing().CancelEditNode();
     parent = tree_.Initializer().Ready(store.OrRoot(parent));
+    if (!parent)
+        return nullptr;
 
+    const WalkScope walk(store);
     const PGridNode node = Append(parent);
     const bool dataFits = store.NodeDataSize() >= static_cast<int>(sizeof userData);
     if (userData && dataFits) {
         std::memcpy(store.GetNodeData(node), &userData, sizeof userData);
         node->States.Include(vsInitialUserData);
     }
+    // OnMeasureItem may delete the new node, or its parent with it.
     tree_.Rows().GetNodeHeight(node);
-    ChildrenAdded(parent);
+    if (!NodeStore::Gone(parent))
+        ChildrenAdded(parent);
     if (userData && !dataFits) {
         RaiseGridError(QStringLiteral("Cannot set initial user data because there is not enough "
                                       "user data space allocated."),
                        kHelpNoRoomForData);
     }
-    return node;
+    return NodeStore::Gone(node) ? nullptr : node;
 }
 
 void GridStructure::SetChildCount(PGridNode parent, std::uint32_t count) {
@@ -69,13 +74,20 @@ void GridStructure::SetChildCount(PGridNode parent, std::uint32_t count) {
         DeleteChildren(parent);
         return;
     }
+    // Each new node is measured, and OnMeasureItem may delete nodes: the counts are taken once, so
+    // that such a handler cannot keep the loops going.
+    const WalkScope walk(tree_.Nodes());
     tree_.Updates().Quietly([&] {
-        while (parent->ChildCount < count)
+        const std::uint32_t missing = count > parent->ChildCount ? count - parent->ChildCount : 0;
+        for (std::uint32_t made = 0; made < missing && !NodeStore::Gone(parent); ++made)
             tree_.Rows().GetNodeHeight(Append(parent));
-        for (std::uint32_t surplus = parent->ChildCount - count; surplus > 0; --surplus)
+        const std::uint32_t surplus =
+            NodeStore::Gone(parent) || count > parent->ChildCount ? 0 : parent->ChildCount - count;
+        for (std::uint32_t deleted = 0; deleted < surplus && parent->LastChild; ++deleted)
             DeleteNode(parent->LastChild);
     });
-    ChildrenAdded(parent);
+    if (!NodeStore::Gone(parent))
+        ChildrenAdded(parent);
 }
 
 void GridStructure::SetRootNodeCount(std::uint32_t count) {

@@ -16,9 +16,12 @@ constexpr TGridNodeStates kTransientStates{vsChecking, vsCutOrCopy, vsDeleting, 
 }  // namespace
 
 void NodeInitializer::InitNode(PGridNode node) {
+    const WalkScope walk(tree_.Nodes());
     node->States.Include(vsInitialized);
     TGridNodeInitStates states;
     tree_.OnInitNode(UnlessRoot(node->Parent), node, states);
+    if (NodeStore::Gone(node))
+        return;
 
     if (states.Has(ivsDisabled))
         node->States.Include(vsDisabled);
@@ -28,6 +31,8 @@ void NodeInitializer::InitNode(PGridNode node) {
         node->States.Include(vsMultiline);
     if (states.Has(ivsSelected))
         tree_.Selection().AddToSelection(node);
+    if (NodeStore::Gone(node))
+        return;
 
     if (states.Has(ivsExpanded))
         tree_.Expansion().SetExpanded(node, true);
@@ -35,29 +40,44 @@ void NodeInitializer::InitNode(PGridNode node) {
         InitChildren(node);
 }
 
+PGridNode NodeInitializer::Initialized(PGridNode node) {
+    const WalkScope walk(tree_.Nodes());
+    InitNode(node);
+    return NodeStore::Gone(node) ? nullptr : node;
+}
+
 void NodeInitializer::InitChildren(PGridNode node) {
     if (!UnlessRoot(node) || !node->Has(vsHasChildren))
         return;
+    const WalkScope walk(tree_.Nodes());
     std::uint32_t count = node->ChildCount;
     tree_.OnInitChildren(node, count);
+    if (NodeStore::Gone(node))
+        return;
     tree_.Structure().SetChildCount(node, count);
+    if (NodeStore::Gone(node))
+        return;
     if (count == 0 && node->ChildCount == 0)
         node->States.Exclude(vsHasChildren);
 }
 
 void NodeInitializer::ValidateNode(PGridNode node, bool recursive) {
     node = Ready(tree_.Nodes().OrRoot(node));
-    if (recursive)
+    if (node && recursive)
         ValidateChildren(node, true);
 }
 
+// A node that a handler deletes ends the walk: its links no longer lead anywhere.
 void NodeInitializer::ValidateChildren(PGridNode node, bool recursive) {
+    const WalkScope walk(tree_.Nodes());
     node = tree_.Nodes().OrRoot(node);
     NeedChildren(node);
-    for (PGridNode run = node->FirstChild; run;) {
+    for (PGridNode run = node->FirstChild; run && !NodeStore::Gone(node);) {
         Ready(run);
         if (recursive)
             NeedChildren(run);
+        if (NodeStore::Gone(run))
+            break;
         run = recursive ? NextInPreOrder(run, node) : run->NextSibling;
     }
 }
@@ -68,9 +88,12 @@ std::uint32_t NodeInitializer::GetTotalCount() {
 }
 
 void NodeInitializer::ReinitNode(PGridNode node, bool recursive) {
+    const WalkScope walk(tree_.Nodes());
     if (UnlessRoot(node)) {
         node->States -= kTransientStates;
         InitNode(node);
+        if (NodeStore::Gone(node))
+            return;
         tree_.InvalidateNode(node);
     }
     if (recursive)
@@ -78,10 +101,13 @@ void NodeInitializer::ReinitNode(PGridNode node, bool recursive) {
 }
 
 void NodeInitializer::ReinitChildren(PGridNode node, bool recursive) {
+    const WalkScope walk(tree_.Nodes());
     node = tree_.Nodes().OrRoot(node);
     InitChildren(node);
-    for (PGridNode child = node->FirstChild; child; child = child->NextSibling)
+    for (PGridNode child = node->FirstChild; child && !NodeStore::Gone(node);) {
         ReinitNode(child, recursive);
+        child = NodeStore::Gone(child) ? nullptr : child->NextSibling;
+    }
 }
 
 void NodeInitializer::ResetNode(PGridNode node) {

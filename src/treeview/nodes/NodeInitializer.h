@@ -13,15 +13,16 @@ public:
     void InitNode(PGridNode node);
     void InitChildren(PGridNode node);
 
-    // Initialises the node unless it is null or initialised already, and returns it.
+    // Initialises the node unless it is null or initialised already, and returns it; null if a
+    // handler deleted it meanwhile.
     PGridNode Ready(PGridNode node) {
         if (node && !node->Has(vsInitialized))
-            InitNode(node);
+            return Initialized(node);
         return node;
     }
     // Makes the children that the node has announced, unless they exist.
     void NeedChildren(PGridNode node) {
-        if (node->Has(vsHasChildren) && node->ChildCount == 0)
+        if (node && node->Has(vsHasChildren) && node->ChildCount == 0)
             InitChildren(node);
     }
 
@@ -36,6 +37,8 @@ public:
     void ResetNode(PGridNode node);
 
 private:
+    PGridNode Initialized(PGridNode node);
+
     TBaseTreeGrid& tree_;
 };
 

@@ -62,12 +62,13 @@ NodeStore::NodeStore(TBaseTreeGrid& tree) {
 }
 
 void NodeStore::SetNodeDataSize(int size) {
-    GridAssert(root_.ChildCount == 0, "The size of existing nodes cannot change.");
+    GridAssert(root_.ChildCount == 0 && departed_.empty(),
+               "The size of existing nodes cannot change.");
     dataSize_ = std::max(size, -1);
 }
 
 std::size_t NodeStore::AllocateInternalDataArea(std::size_t size) {
-    GridAssert(root_.ChildCount == 0,
+    GridAssert(root_.ChildCount == 0 && departed_.empty(),
                "Internal data allocation must be done before any node is created.");
     const std::size_t offset = sizeof(TGridNode) + internalSize_;
     internalSize_ += RoundUp(size, kInternalAlignment);
@@ -134,6 +135,7 @@ void NodeStore::Link(PGridNode node, PGridNode destination, TGridNodeAttachMode 
 }
 
 void NodeStore::Unlink(PGridNode node) {
+    ++departures_;
     const PGridNode parent = node->Parent;
     --parent->ChildCount;
     CloseGap(node);
@@ -146,7 +148,19 @@ void NodeStore::Unlink(PGridNode node) {
 
 void NodeStore::Release(PGridNode node) {
     ClearReferencesTo(node);
-    pool_.Release(node);
+    node->States.Include(vsDeleting);
+    if (walks_ > 0)
+        departed_.push_back(node);
+    else
+        pool_.Release(node);
+}
+
+void NodeStore::EndWalk() {
+    if (--walks_ > 0)
+        return;
+    for (const PGridNode node : departed_)
+        pool_.Release(node);
+    departed_ = std::vector<PGridNode>();
 }
 
 void NodeStore::Reorder(PGridNode parent, const std::vector<PGridNode>& children) {
@@ -158,6 +172,7 @@ void NodeStore::Reorder(PGridNode parent, const std::vector<PGridNode>& children
     Join(parent, previous, nullptr);
     parent->childrenNumbered = false;
     ++generation_;
+    ++departures_;
 }
 
 void NodeStore::SetNodeHeight(PGridNode node, int height) {

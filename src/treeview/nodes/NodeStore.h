@@ -28,6 +28,8 @@ public:
     std::uint32_t TreeHeight() const { return root_.TotalHeight - root_.NodeHeight; }
     // Changes whenever a row may have changed its place.
     std::uint64_t Generation() const { return generation_; }
+    // Changes whenever a node leaves its place in the tree: deleted, moved or sorted.
+    std::uint64_t Departures() const { return departures_; }
 
     int DefaultNodeHeight() const { return root_.NodeHeight; }
     // The owner's bytes in each node; -1 until the first node makes the tree ask for it.
@@ -54,8 +56,11 @@ public:
     void Link(PGridNode node, PGridNode destination, TGridNodeAttachMode mode);
     // The node keeps its Parent and its children.
     void Unlink(PGridNode node);
-    // Frees an unlinked node that has no children.
+    // Frees an unlinked node that has no children. While a walk runs, the record stays readable,
+    // with vsDeleting set, until the last walk ends.
     void Release(PGridNode node);
+    // Whether a node that a running walk holds has been deleted since.
+    static bool Gone(const TGridNode* node) { return node->Has(vsDeleting); }
     // `children` are those of `parent`, in their new order.
     void Reorder(PGridNode parent, const std::vector<PGridNode>& children);
 
@@ -64,6 +69,10 @@ public:
     void SetVisible(PGridNode node, bool visible);
     // Replaces all states but vsSelected, which belongs to the selection.
     void SetStates(PGridNode node, TGridNodeStates states);
+
+    // For WalkScope.
+    void BeginWalk() { ++walks_; }
+    void EndWalk();
 
     // For NodeRef.
     void Track(PGridNode* reference) { references_.push_back(reference); }
@@ -78,10 +87,13 @@ private:
     RootNode root_;
     NodePool pool_;
     std::vector<PGridNode*> references_;
+    std::vector<PGridNode> departed_;  // deleted while a walk ran
+    int walks_ = 0;
     std::size_t internalSize_ = 0;
     int dataSize_ = -1;
     std::uint32_t visibleCount_ = 0;
     std::uint64_t generation_ = 0;
+    std::uint64_t departures_ = 0;
 };
 
 // A pointer to a node that becomes null when the node is deleted. Whatever remembers a node, or
@@ -105,6 +117,20 @@ public:
 private:
     NodeStore& store_;
     PGridNode node_;
+};
+
+// Marks the length of a walk that hands its nodes to handlers. A handler may delete any node
+// meanwhile, the one that the walk stands on included: that record is kept until the walk ends, so
+// the walk can see that the node is Gone and stop there instead of following its stale links, and
+// no handler is told of a node after its OnFreeNode. Walks may nest.
+class WalkScope {
+public:
+    explicit WalkScope(NodeStore& store) : store_(store) { store_.BeginWalk(); }
+    ~WalkScope() { store_.EndWalk(); }
+    Q_DISABLE_COPY_MOVE(WalkScope)
+
+private:
+    NodeStore& store_;
 };
 
 // Gives a node a state until the end of a scope, which the node need not live to see.

@@ -7,6 +7,7 @@
 #include "treeview/input/CellEditing.h"
 #include "treeview/input/MouseInput.h"
 #include "treeview/nodes/GridFocus.h"
+#include "treeview/nodes/NodeStore.h"
 #include "treeview/paint/CheckImages.h"
 #include "treeview/paint/SavedPainter.h"
 
@@ -30,8 +31,12 @@ CellPainter::CellPainter(TBaseTreeGrid& tree, QPainter& painter, TGridInternalPa
       gridColor_(tree.Color(TGridColor::GridLineColor)),
       branches_(tree) {}
 
+// Runs within the paint pass, which keeps a deleted node readable: after each step that asks the
+// owner, a node that has gone ends the cell.
 void CellPainter::Paint(PGridNode node, TColumnIndex column, QRect cell, bool lastColumn) {
     TGridPaintInfo info{tree_.Cells().Geometry(node, column, cell), painter_, options_};
+    if (NodeStore::Gone(node))
+        return;
     const CellEditing& editing = tree_.Editing();
     const bool edited = editing.EditedNode() == node && editing.EditColumn() == column;
     if (edited)
@@ -42,16 +47,23 @@ void CellPainter::Paint(PGridNode node, TColumnIndex column, QRect cell, bool la
     const QRect area = PaintGridLines(info, lastColumn);
     PaintColumnColor(info, area);
     tree_.OnBeforeCellPaint(painter_, node, column, area);
+    if (NodeStore::Gone(node))
+        return;
     PaintSelection(info, area);
+    if (NodeStore::Gone(node))
+        return;
     PaintFocusRect(info, area);
     if (info.levels > 0)
         branches_.Paint(info);
     PaintCheck(info);
     PaintImage(info, info.stateImage, false);
     PaintImage(info, info.image, true);
+    if (NodeStore::Gone(node))
+        return;
     if (!edited)
         tree_.PaintCell(info);
-    tree_.OnAfterCellPaint(painter_, node, column, area);
+    if (!NodeStore::Gone(node))
+        tree_.OnAfterCellPaint(painter_, node, column, area);
 }
 
 QRect CellPainter::PaintGridLines(const TGridPaintInfo& info, bool lastColumn) const {
@@ -170,7 +182,7 @@ void CellPainter::PaintImage(const TGridPaintInfo& info, const CellImage& image,
         mode = QIcon::Selected;
 
     image.list->icons[image.index].paint(&painter_, image.rect, Qt::AlignCenter, mode);
-    if (withOverlay) {
+    if (withOverlay && !NodeStore::Gone(node)) {
         const CellImage overlay = tree_.Cells().Image(node, ikOverlay, info.column);
         if (overlay && overlay.list->Has(overlay.index))
             overlay.list->icons[overlay.index].paint(&painter_, image.rect, Qt::AlignCenter, mode);

@@ -6,6 +6,7 @@
 
 #include "treeview/StringTreeGrid.h"
 #include "treeview/input/MouseInput.h"
+#include "treeview/nodes/NodeStore.h"
 #include "treeview/paint/SavedPainter.h"
 #include "treeview/paint/TextRoutines.h"
 
@@ -37,16 +38,21 @@ public:
 
     void Paint() {
         const QString text = tree_.Text(info_.node, info_.column);
+        if (Gone())
+            return;
         if (info_.node->Has(vsMultiline)) {
             PaintWrapped(text);
             return;
         }
         const int width = text.isEmpty() ? 0 : PaintLine(text);
-        if (tree_.Has(toShowStaticText) && info_.alignment != taCenter)
+        if (!Gone() && tree_.Has(toShowStaticText) && info_.alignment != taCenter)
             PaintStatic(width + 2 * margin_);
     }
 
 private:
+    // The owner hears no more of a node that one of its handlers deleted.
+    bool Gone() const { return NodeStore::Gone(info_.node); }
+
     void UseStyle(TGridTextType type) {
         GridTextStyle style{.font = tree_.font(), .color = tree_.palette().color(QPalette::Text)};
         if (type == ttNormal && tree_.Has(toHotTrack) && info_.node == tree_.Mouse().HotNode()) {
@@ -85,6 +91,8 @@ private:
     int PaintLine(const QString& text) {
         UseStyle(ttNormal);
         const int width = Width(text);
+        if (Gone())
+            return width;
         if (info_.column == NoColumn || width <= space_.width()) {
             Draw(text, width, space_, info_.alignment);
         } else {
@@ -100,7 +108,7 @@ private:
     void PaintStatic(int taken) {
         QString text;
         tree_.OnGetText(info_.node, info_.column, ttStatic, text);
-        if (text.isEmpty())
+        if (text.isEmpty() || Gone())
             return;
         UseStyle(ttStatic);
         if (info_.alignment != taRightJustify) {

@@ -8,6 +8,7 @@
 #include "treeview/header/GridHeader.h"
 #include "treeview/input/RubberBand.h"
 #include "treeview/nodes/NodeInitializer.h"
+#include "treeview/nodes/NodeStore.h"
 #include "treeview/nodes/NodeWalker.h"
 #include "treeview/paint/CellPainter.h"
 #include "treeview/paint/SavedPainter.h"
@@ -56,16 +57,23 @@ public:
     }
 
 private:
-    // Returns the y below the last row that was painted.
+    // Returns the y below the last row that was painted. A handler that deletes the node being
+    // painted ends the pass; the change that it made paints the window anew.
     int PaintRows() {
         const RowPosition first = tree_.Rows().RowAt(area_.top() - origin_.y());
         int top = first.node ? first.top + origin_.y() : area_.top();
-        NodeRef node(tree_.Nodes(), first.node);
+        PGridNode node = first.node;
         while (node) {
-            tree_.Rows().MeasureItemHeight(tree_.Initializer().Ready(node));
+            node = tree_.Initializer().Ready(node);
+            if (node)
+                tree_.Rows().MeasureItemHeight(node);
+            if (!node || NodeStore::Gone(node))
+                break;
             const QRect row(area_.left(), top, area_.width(), node->NodeHeight);
             if (!options_.Has(poSelectedOnly) || InSelectedSubtree(node))
                 PaintRow(node, row);
+            if (NodeStore::Gone(node))
+                break;
             top += row.height();
             node = top <= area_.bottom() ? tree_.Walk().GetNextVisible(node) : nullptr;
         }
@@ -75,14 +83,18 @@ private:
     void PaintRow(PGridNode node, QRect row) {
         bool customDraw = false;
         tree_.OnBeforeItemPaint(painter_, node, row, customDraw);
-        if (customDraw)
+        if (customDraw || NodeStore::Gone(node))
             return;
         EraseRow(node, row);
+        if (NodeStore::Gone(node))
+            return;
         if (columns_.Count() > 0)
             PaintCells(node, row);
         else
             cells_.Paint(node, NoColumn,
                          {origin_.x(), row.top(), tree_.Cells().RowWidth(), row.height()}, true);
+        if (NodeStore::Gone(node))
+            return;
         tree_.OnAfterItemPaint(painter_, node, row);
         if (node == tree_.DropTarget().node && tree_.Has(toShowDropmark) &&
             options_.Has(poDrawDropMark))
@@ -93,6 +105,8 @@ private:
         QColor color = tree_.Color();
         TItemEraseAction action = eaDefault;
         tree_.OnBeforeItemErase(painter_, node, row, color, action);
+        if (NodeStore::Gone(node))
+            return;
         if (action == eaColor)
             painter_.fillRect(row, color);
         else if (action == eaDefault && options_.Has(poBackground))
@@ -106,10 +120,14 @@ private:
             if (left > row.right())
                 break;
             const CellSpan span = tree_.Cells().SpanEmptyColumns(node, column);
+            if (NodeStore::Gone(node))
+                return;
             const bool wanted = !options_.Has(poMainOnly) || column == tree_.Header().MainColumn();
             if (wanted && left + span.width > row.left())
                 cells_.Paint(node, column, {left, row.top(), span.width, row.height()},
                              span.next == InvalidColumn);
+            if (NodeStore::Gone(node))
+                return;
             column = span.next;
         }
     }
@@ -191,6 +209,7 @@ private:
 void TreePainter::PaintTree(QPainter& painter, QRect window, QPoint target,
                             TGridInternalPaintOptions options) {
     const StateScope painting(tree_, tsPainting);
+    const WalkScope walk(tree_.Nodes());
     tree_.OnBeforePaint(painter);
     try {
         PaintPass(tree_, painter, window, target, options).Run();

@@ -48,10 +48,11 @@ Preamble ReadPreamble(TStream& stream) {
 
 void GridStreams::SaveToStream(TStream& stream, PGridNode node) {
     const auto nodes = node ? std::vector{node} : ChildrenOf(tree_.Nodes().Root());
-    const QByteArray chunks = WriteNodes(nodes);
+    std::uint32_t count = 0;
+    const QByteArray chunks = WriteNodes(nodes, &count);
     for (const std::uint16_t unit : kStreamHeader)
         stream.WriteValue(unit);
-    stream.WriteValue(static_cast<std::uint32_t>(nodes.size()));
+    stream.WriteValue(count);
     stream.Write(chunks);
 }
 
@@ -77,18 +78,24 @@ void GridStreams::LoadFromFile(const QString& path) {
     LoadFromStream(stream);
 }
 
-QByteArray GridStreams::WriteNodes(std::span<const PGridNode> nodes) {
+QByteArray GridStreams::WriteNodes(std::span<const PGridNode> nodes, std::uint32_t* count) {
+    const WalkScope walk(tree_.Nodes());
     NodeWriter writer(tree_);
+    std::uint32_t written = 0;
     for (PGridNode node : nodes)
-        writer.WriteNode(node);
+        written += !NodeStore::Gone(node) && writer.WriteNode(node);
+    if (count)
+        *count = written;
     return writer.Bytes();
 }
 
 QByteArray GridStreams::WriteNodesToMove(std::span<const PGridNode> nodes) {
+    const WalkScope walk(tree_.Nodes());
     for (PGridNode top : nodes) {
-        for (PGridNode node = top; node; node = NextInPreOrder(node, top)) {
-            if (node->FirstChild)
-                tree_.Initializer().Ready(node);
+        for (PGridNode node = top; node && !NodeStore::Gone(top);) {
+            if (node->FirstChild && !tree_.Initializer().Ready(node))
+                break;
+            node = NodeStore::Gone(node) ? nullptr : NextInPreOrder(node, top);
         }
     }
     return WriteNodes(nodes);

@@ -17,8 +17,8 @@ class GridStreams {
 public:
     explicit GridStreams(TBaseTreeGrid& tree) : tree_(tree) {}
 
-    // The owner's own data for a node. What a handler leaves unread is skipped. Neither may
-    // delete nodes.
+    // The owner's own data for a node. What a handler leaves unread is skipped. A handler that
+    // loads may not delete nodes; one that saves may, and what it deletes is left out.
     Event<PGridNode, TStream&> OnSaveNode;
     Event<PGridNode, TStream&> OnLoadNode;
 
@@ -29,8 +29,9 @@ public:
     void LoadFromStream(TStream& stream);
     void LoadFromFile(const QString& path);
 
-    // The nodes' chunks, without a header.
-    QByteArray WriteNodes(std::span<const PGridNode> nodes);
+    // The nodes' chunks, without a header, and how many of them there are: handlers may delete
+    // nodes meanwhile.
+    QByteArray WriteNodes(std::span<const PGridNode> nodes, std::uint32_t* count = nullptr);
     // The same for nodes that may be deleted here afterwards. An uninitialised node is stored
     // without its children, so those that have any are initialised first.
     QByteArray WriteNodesToMove(std::span<const PGridNode> nodes);

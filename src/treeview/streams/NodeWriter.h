@@ -11,12 +11,14 @@ class NodeWriter {
 public:
     explicit NodeWriter(TBaseTreeGrid& tree) : tree_(tree) {}
 
-    // Appends the node with everything below it.
-    void WriteNode(PGridNode node, int depth = 0);
+    // Appends the node with everything below it. The handlers that it asks may delete nodes: one
+    // that is gone before its chunk begins is left out, and says so with false.
+    bool WriteNode(PGridNode node, int depth = 0);
     const QByteArray& Bytes() const { return out_.Bytes(); }
 
 private:
     void WriteBase(PGridNode node, int depth);
+    std::uint32_t WriteChildren(PGridNode node, int depth);
     void WriteUserData(PGridNode node);
     void WriteCaption(PGridNode node);
     void WriteUnlessEmpty(ChunkType type, QByteArrayView body);

@@ -71,7 +71,7 @@ QRect CellLayout::GetDisplayRect(PGridNode node, TColumnIndex column, bool textO
                                  bool unclipped) const {
     GridAssert(node, "Node must not be nil.");
     GridAssert(!node->IsRoot(), "Node must not be the hidden root node.");
-    if (!FullyVisible(tree_.Initializer().Ready(node)))
+    if (!tree_.Initializer().Ready(node) || !FullyVisible(node))
         return {};
     if (!textOnly)
         return CellRect(node, column).adjusted(0, 0, column > NoColumn ? -1 : 0, 0);
@@ -185,10 +185,12 @@ CellGeometry CellLayout::Geometry(PGridNode node, TColumnIndex column, QRect cel
     if (const QSize size = CheckSize(node); result.main && !size.isEmpty())
         result.check = cutter.CutImage(size);
 
+    // A handler that deletes the node gets no further question about it.
+    const WalkScope walk(tree_.Nodes());
     result.stateImage = Image(node, ikState, column);
-    if (node->Has(vsSelected))
+    if (node->Has(vsSelected) && !NodeStore::Gone(node))
         result.image = Image(node, ikSelected, column);
-    if (!result.image)
+    if (!result.image && !NodeStore::Gone(node))
         result.image = Image(node, ikNormal, column);
     for (CellImage* image : {&result.stateImage, &result.image}) {
         if (*image)
@@ -239,11 +241,17 @@ TColumnIndex CellLayout::SpanOwner(PGridNode node, TColumnIndex column) const {
     }
 }
 
+// Both walks end where a handler deletes the node that they stand on.
 int CellLayout::GetMaxColumnWidth(TColumnIndex column) const {
     const NodeWalker& walk = tree_.Walk();
+    const WalkScope scope(tree_.Nodes());
     int width = tree_.Has(toShowVertGridLines) ? 1 : 0;
-    for (PGridNode node = walk.GetFirstVisible(); node; node = walk.GetNextVisible(node))
-        width = std::max(width, Extent(node, column));
+    for (PGridNode node = walk.GetFirstVisible(); node; node = walk.GetNextVisible(node)) {
+        const int extent = Extent(node, column);
+        if (NodeStore::Gone(node))
+            break;
+        width = std::max(width, extent);
+    }
     return width;
 }
 
@@ -252,8 +260,14 @@ int CellLayout::WidestRowExtent() const {
     // flicker.
     const int bottom = tree_.maximumViewportSize().height();
     int width = 0;
+    const WalkScope walk(tree_.Nodes());
     for (RowPosition row = GetNodeAt({0, 0}); row.node && row.top < bottom;) {
-        width = std::max(width, Extent(tree_.Initializer().Ready(row.node), NoColumn));
+        if (!tree_.Initializer().Ready(row.node))
+            break;
+        const int extent = Extent(row.node, NoColumn);
+        if (NodeStore::Gone(row.node))
+            break;
+        width = std::max(width, extent);
         row.top += row.node->NodeHeight;
         row.node = tree_.Walk().GetNextVisibleNoInit(row.node);
     }
@@ -267,7 +281,7 @@ int CellLayout::RowWidth() const {
 int CellLayout::Extent(PGridNode node, TColumnIndex column) const {
     // In a cell without width, the content is short by just what the rest takes up.
     const int decorations = -Geometry(node, column, QRect()).content.width();
-    return decorations + tree_.GetCellWidth(node, column);
+    return NodeStore::Gone(node) ? 0 : decorations + tree_.GetCellWidth(node, column);
 }
 
 int CellLayout::DecorationAnchor(const TGridNode* node) const {

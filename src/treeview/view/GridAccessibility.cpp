@@ -17,6 +17,8 @@ namespace quillix {
 namespace {
 
 std::vector<PGridNode> RowsOnPage(TBaseTreeGrid& tree) {
+    // The walk initialises nodes, and OnInitNode may delete some.
+    const WalkScope walk(tree.Nodes());
     std::vector<PGridNode> nodes;
     RowPosition row = tree.Cells().GetNodeAt({0, 0});
     while (row.node && row.top < tree.viewport()->height()) {
@@ -24,6 +26,7 @@ std::vector<PGridNode> RowsOnPage(TBaseTreeGrid& tree) {
         row.top += row.node->NodeHeight;
         row.node = tree.Walk().GetNextVisible(row.node);
     }
+    std::erase_if(nodes, NodeStore::Gone);
     return nodes;
 }
 

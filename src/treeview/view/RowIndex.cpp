@@ -63,7 +63,10 @@ void RowIndex::MeasureItemHeight(PGridNode node) {
         return;
     node->States.Include(vsHeightMeasured);
     int height = node->NodeHeight;
+    const WalkScope walk(tree_.Nodes());
     tree_.OnMeasureItem(node, height);
+    if (NodeStore::Gone(node))
+        return;
     if (node->Has(vsMultiline))
         wrapped_.insert(node);
     Resize(node, height);

@@ -1,0 +1,235 @@
+// Handlers that delete nodes while the tree is walking them: the walk stops or goes round the
+// gap, the tree stays whole, and no handler hears of a node after its OnFreeNode.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTest>
+
+#include "platform/Stream.h"
+#include "support/Printers.h"
+#include "treeview/TestGrid.h"
+
+namespace quillix::test {
+namespace {
+
+// A node named `victim` or everything goes, the first time that `when` is true.
+class Deleter {
+public:
+    Deleter(TestGrid& grid, QString victim) : grid_(grid), victim_(std::move(victim)) {}
+
+    void operator()(PGridNode node) {
+        ASSERT_TRUE(!node || !node->Has(vsDeleting)) << "a handler heard of a freed node";
+        if (done_)
+            return;
+        done_ = true;
+        if (victim_ == "*")
+            grid_.Structure().Clear();
+        else if (victim_ == "self")
+            grid_.Structure().DeleteNode(node);
+        else
+            grid_.Structure().DeleteNode(grid_[victim_]);
+    }
+
+private:
+    TestGrid& grid_;
+    QString victim_;
+    bool done_ = false;
+};
+
+struct Case {
+    const char* walk;
+    const char* victim;  // "*" clears the tree, "self" deletes the node that the handler was given
+    std::function<void(TestGrid&, Deleter&)> arm;
+    std::function<void(TestGrid&)> run;
+};
+
+void Paint(TestGrid& grid) {
+    grid.viewport()->repaint();
+    QCoreApplication::processEvents();
+}
+
+void Type(TestGrid& grid, const QString& character) {
+    QKeyEvent event(QEvent::KeyPress, Qt::Key_unknown, {}, character);
+    QApplication::sendEvent(&grid, &event);
+}
+
+const Case kCases[] = {
+    {"paint", "*",
+     [](TestGrid& grid, Deleter& deleter) {
+         grid.OnBeforeItemPaint = [&](QPainter&, PGridNode node, QRect, bool&) { deleter(node); };
+     },
+     Paint},
+    {"paint", "self",
+     [](TestGrid& grid, Deleter& deleter) {
+         grid.OnGetText = [&grid, &deleter](PGridNode node, TColumnIndex column, TGridTextType,
+                                            QString& text) {
+             text = grid.NameOf(node);
+             if (column == 1 && text == "b")
+                 deleter(node);
+         };
+     },
+     Paint},
+    {"measure", "self",
+     [](TestGrid& grid, Deleter& deleter) {
+         grid.SetOption(toVariableNodeHeight);
+         for (PGridNode node = grid["a"]; node; node = NextInPreOrder(node))
+             grid.InvalidateNode(node);
+         grid.OnMeasureItem = [&](PGridNode node, int& height) {
+             height = 20;
+             if (grid.NameOf(node) == "c")
+                 deleter(node);
+         };
+     },
+     Paint},
+    {"measure", "*",
+     [](TestGrid& grid, Deleter& deleter) {
+         grid.SetOption(toVariableNodeHeight);
+         grid.OnMeasureItem = [&](PGridNode node, int&) { deleter(node); };
+     },
+     [](TestGrid& grid) { grid.Add("z", grid["e"]); }},
+    {"full expand", "*",
+     [](TestGrid& grid, Deleter& deleter) { grid.OnExpanded = std::ref(deleter); },
+     [](TestGrid& grid) { grid.Expansion().FullExpand(nullptr); }},
+    {"full collapse", "*",
+     [](TestGrid& grid, Deleter& deleter) {
+         grid.Expansion().FullExpand(nullptr);
+         grid.OnCollapsing = [&](PGridNode node, bool&) { deleter(node); };
+     },
+     [](TestGrid& grid) { grid.Expansion().FullCollapse(nullptr); }},
+    {"full collapse", "self",
+     [](TestGrid& grid, Deleter& deleter) {
+         grid.Expansion().FullExpand(nullptr);
+         grid.OnCollapsed = std::ref(deleter);
+     },
+     [](TestGrid& grid) { grid.Expansion().FullCollapse(nullptr); }},
+    {"check push-down", "self",
+     [](TestGrid& grid, Deleter& deleter) {
+         grid.SetOption(toAutoTristateTracking);
+         for (PGridNode node = grid["a"]; node; node = NextInPreOrder(node))
+             node->CheckType = ctTriStateCheckBox;
+         grid.OnChecking = [&](PGridNode node, TCheckState&, bool&) {
+             if (grid.NameOf(node) == "c")
+                 deleter(node);
+         };
+     },
+     [](TestGrid& grid) { grid.Checks().SetCheckState(grid["a"], csCheckedNormal); }},
+    {"incremental search", "self",
+     [](TestGrid& grid, Deleter& deleter) {
+         grid.SetBehaviour({.IncrementalSearch = isAll});
+         grid.Focus().SetFocusedNode(grid["b"]);
+         grid.OnIncrementalSearch = [&](PGridNode node, const QString&, int& result) {
+             result = 1;
+             deleter(node);
+         };
+     },
+     [](TestGrid& grid) { Type(grid, "q"); }},
+    {"incremental search", "*",
+     [](TestGrid& grid, Deleter& deleter) {
+         grid.SetBehaviour({.IncrementalSearch = isVisibleOnly});
+         grid.Focus().SetFocusedNode(grid["b"]);
+         grid.OnIncrementalSearch = [&](PGridNode node, const QString&, int& result) {
+             result = grid.NameOf(node) == "e" ? 0 : 1;
+             deleter(node);
+         };
+     },
+     [](TestGrid& grid) { Type(grid, "q"); }},
+    {"export", "d",
+     [](TestGrid& grid, Deleter& deleter) {
+         grid.OnGetText = [&grid, &deleter](PGridNode node, TColumnIndex, TGridTextType,
+                                            QString& text) {
+             text = grid.NameOf(node);
+             if (text == "b")
+                 deleter(node);
+         };
+     },
+     [](TestGrid& grid) {
+         for (const TGridTextSource source : {tsrAll, tsrVisible})
+             ExportToUnicodeText(grid, source, ',');
+         ExportToHTML(grid, tsrAll);
+         ExportToRTF(grid, tsrAll);
+     }},
+    {"export", "self",
+     [](TestGrid& grid, Deleter& deleter) {
+         grid.OnPaintText = [&](GridTextStyle&, PGridNode node, TColumnIndex, TGridTextType) {
+             if (grid.NameOf(node) == "c")
+                 deleter(node);
+         };
+     },
+     [](TestGrid& grid) {
+         ExportToHTML(grid, tsrAll);
+         ExportToRTF(grid, tsrAll);
+     }},
+    {"widest cell", "*",
+     [](TestGrid& grid, Deleter& deleter) {
+         grid.OnGetText = [&grid, &deleter](PGridNode node, TColumnIndex, TGridTextType,
+                                            QString& text) {
+             text = grid.NameOf(node);
+             deleter(node);
+         };
+     },
+     [](TestGrid& grid) { grid.Cells().GetMaxColumnWidth(0); }},
+    {"save", "e",
+     [](TestGrid& grid, Deleter& deleter) {
+         grid.Streams().OnSaveNode = [&](PGridNode node, TStream&) {
+             if (grid.NameOf(node) == "c")
+                 deleter(node);
+         };
+     },
+     [](TestGrid& grid) {
+         TMemoryStream stream;
+         grid.Streams().SaveToStream(stream);
+         TestGrid copy;
+         stream.SetPosition(0);
+         copy.Streams().LoadFromStream(stream);
+         EXPECT_EQ(copy.Nodes().Root()->TotalCount, grid.Nodes().Root()->TotalCount);
+     }},
+    {"initialise all", "*",
+     [](TestGrid& grid, Deleter& deleter) {
+         for (PGridNode node = grid["a"]; node; node = NextInPreOrder(node))
+             node->States.Exclude(vsInitialized);
+         grid.OnInitNode = [&](PGridNode, PGridNode node, TGridNodeInitStates&) { deleter(node); };
+     },
+     [](TestGrid& grid) { grid.Initializer().GetTotalCount(); }},
+    {"select all", "self",
+     [](TestGrid& grid, Deleter& deleter) {
+         grid.SetOption(toMultiSelect);
+         for (PGridNode node = grid["a"]; node; node = NextInPreOrder(node))
+             node->States.Exclude(vsInitialized);
+         grid.OnInitNode = [&](PGridNode, PGridNode node, TGridNodeInitStates&) { deleter(node); };
+     },
+     [](TestGrid& grid) { grid.Selection().SelectAll(false); }},
+};
+
+class DeletingHandlers : public testing::TestWithParam<Case> {};
+
+TEST_P(DeletingHandlers, LeaveTheTreeWholeAndTheWalkEnds) {
+    const Case& test = GetParam();
+    TestGrid grid;
+    grid.AddColumns({100, 100});
+    grid.Build("a(b c d) e(f g) h");
+    grid.Expansion().ToggleNode(grid["a"]);
+    grid.ShowAndFocus();
+    Deleter deleter(grid, test.victim);
+    test.arm(grid, deleter);
+    test.run(grid);
+    EXPECT_FALSE(grid.freed.empty());
+    ExpectConsistent(grid);
+    // The walk leaves nothing behind that the next one trips over.
+    Paint(grid);
+    ExpectConsistent(grid);
+    EXPECT_FALSE(grid.TreeStates().HasAny({tsPainting, tsExpanding, tsCollapsing, tsIterating}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Walks, DeletingHandlers, testing::ValuesIn(kCases),
+                         [](const testing::TestParamInfo<Case>& info) {
+                             QString name = QString(info.param.walk) + ' ' + info.param.victim;
+                             name.replace('*', "all").replace(' ', '_').replace('-', '_');
+                             return (name + '_' + QString::number(info.index)).toStdString();
+                         });
+
+}  // namespace
+}  // namespace quillix::test
