@@ -238,8 +238,8 @@ TEST(Structure, TellsOfADeletedNodeInOrderAndItsSelectionAtTheEndOfAnUpdate) {
     grid.Focus().MoveTo(grid["b"], NoColumn);
     log.clear();
     grid.Structure().DeleteNode(grid["a"]);
-    EXPECT_EQ(log, (QStringList{"structure -3", "change b", "focusing b>-", "focused -", "free b",
-                                "change a", "free a"}));
+    EXPECT_EQ(log, (QStringList{"structure -3", "change a", "change b", "focusing b>-", "focused -",
+                                "free b", "free a"}));
     EXPECT_EQ(grid.Focus().FocusedNode(), nullptr);
 
     grid.Build("d e");

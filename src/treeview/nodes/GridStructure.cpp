@@ -132,6 +132,8 @@ void GridStructure::DeleteNode(PGridNode node) {
         updates.StructureChange(node->Parent, crChildDeleted);
     updates.Quietly([&] {
         if (doomed)
+            tree_.Selection().Release(doomed);
+        if (doomed)
             AbandonEditWithin(doomed, true);
         if (doomed && doomed->FirstChild)
             FreeChildren(doomed);
@@ -197,14 +199,22 @@ void GridStructure::AbandonEditWithin(PGridNode node, bool includingNode) {
         tree_.Editing().Abandon();
 }
 
-// Takes one leaf at a time, from the end, so that each handler finds a tree that is whole.
+// Takes one leaf at a time, from the end, so that each handler finds a tree that is whole. On the
+// way down each node leaves the selection, before its children go, as if it were deleted alone;
+// when that handler moves or deletes nodes, the way down begins again.
 void GridStructure::FreeChildren(PGridNode parent) {
-    const MarkedNode clearing(tree_.Nodes(), parent, vsClearing);
+    NodeStore& store = tree_.Nodes();
+    const MarkedNode clearing(store, parent, vsClearing);
     while (clearing && parent->LastChild) {
+        const std::uint64_t departures = store.Departures();
         PGridNode leaf = parent->LastChild;
-        while (leaf->LastChild)
+        tree_.Selection().Release(leaf);
+        while (store.Departures() == departures && leaf->LastChild) {
             leaf = leaf->LastChild;
-        FreeLeaf(leaf);
+            tree_.Selection().Release(leaf);
+        }
+        if (store.Departures() == departures)
+            FreeLeaf(leaf);
     }
 }
 
