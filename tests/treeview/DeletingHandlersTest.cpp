@@ -22,7 +22,7 @@ public:
     Deleter(TestGrid& grid, QString victim) : grid_(grid), victim_(std::move(victim)) {}
 
     void operator()(PGridNode node) {
-        ASSERT_TRUE(!node || !node->Has(vsDeleting)) << "a handler heard of a freed node";
+        ASSERT_TRUE(!node || node->TotalCount > 0) << "a handler heard of a freed node";
         if (done_)
             return;
         done_ = true;

@@ -148,7 +148,7 @@ void NodeStore::Unlink(PGridNode node) {
 
 void NodeStore::Release(PGridNode node) {
     ClearReferencesTo(node);
-    node->States.Include(vsDeleting);
+    node->TotalCount = 0;
     if (walks_ > 0)
         departed_.push_back(node);
     else

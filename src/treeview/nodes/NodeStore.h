@@ -56,11 +56,11 @@ public:
     void Link(PGridNode node, PGridNode destination, TGridNodeAttachMode mode);
     // The node keeps its Parent and its children.
     void Unlink(PGridNode node);
-    // Frees an unlinked node that has no children. While a walk runs, the record stays readable,
-    // with vsDeleting set, until the last walk ends.
+    // Frees an unlinked node that has no children. While a walk runs, the record stays readable
+    // until the last walk ends, and counts no node, not even itself.
     void Release(PGridNode node);
-    // Whether a node that a running walk holds has been deleted since.
-    static bool Gone(const TGridNode* node) { return node->Has(vsDeleting); }
+    // Whether a node that a running walk holds has been freed since.
+    static bool Gone(const TGridNode* node) { return node->TotalCount == 0; }
     // `children` are those of `parent`, in their new order.
     void Reorder(PGridNode parent, const std::vector<PGridNode>& children);
 

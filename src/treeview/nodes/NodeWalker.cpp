@@ -1,5 +1,7 @@
 #include "treeview/nodes/NodeWalker.h"
 
+#include <optional>
+
 #include "treeview/BaseTreeGrid.h"
 #include "treeview/GridError.h"
 #include "treeview/nodes/GridSelection.h"
@@ -13,10 +15,16 @@ using Link = PGridNode TGridNode::*;
 constexpr Link kForward = &TGridNode::NextSibling;
 constexpr Link kBackward = &TGridNode::PrevSibling;
 
-// Each walk is written once; without an initializer it follows the bare links.
+// Each walk is written once; without an initializer it follows the bare links. With one, the
+// handlers that it calls may delete the very node that the step began at; the walk keeps that
+// record readable until the step is over, and goes on from where the node was.
 class Walk {
 public:
-    Walk(PGridNode root, NodeInitializer* initializer) : root_(root), initializer_(initializer) {}
+    Walk(NodeStore& store, NodeInitializer* initializer)
+        : root_(store.Root()), initializer_(initializer) {
+        if (initializer_)
+            scope_.emplace(store);
+    }
 
     PGridNode FirstChild(PGridNode parent) const { return Ready(Opened(parent)->FirstChild); }
     PGridNode LastChild(PGridNode parent) const { return Ready(Opened(parent)->LastChild); }
@@ -25,7 +33,7 @@ public:
         PGridNode last = nullptr;
         for (PGridNode child = LastChild(parent); child; child = LastChild(child))
             last = child;
-        return last;
+        return Alive(last);
     }
 
     PGridNode Sibling(PGridNode node, Link link) const {
@@ -127,19 +135,25 @@ private:
     PGridNode LastRowOf(PGridNode node) const {
         while (const PGridNode child = LastShownChild(node))
             node = child;
-        return node;
+        return Alive(node);
+    }
+
+    // Null for a node that a handler deleted after the walk had reached it.
+    static PGridNode Alive(PGridNode node) {
+        return node && NodeStore::Gone(node) ? nullptr : node;
     }
 
     PGridNode root_;
     NodeInitializer* initializer_;
+    std::optional<WalkScope> scope_;
 };
 
 Walk Initializing(TBaseTreeGrid& tree) {
-    return {tree.Nodes().Root(), &tree.Initializer()};
+    return Walk(tree.Nodes(), &tree.Initializer());
 }
 
 Walk Bare(TBaseTreeGrid& tree) {
-    return {tree.Nodes().Root(), nullptr};
+    return Walk(tree.Nodes(), nullptr);
 }
 
 PGridNode NextWith(TGridNodeState state, PGridNode node) {

@@ -33,9 +33,10 @@ RowIndex::RowIndex(TBaseTreeGrid& tree)
 int RowIndex::GetNodeHeight(PGridNode node) {
     if (!UnlessRoot(node))
         return 0;
+    const WalkScope walk(tree_.Nodes());
     if (tree_.Has(toVariableNodeHeight))
         MeasureItemHeight(node);
-    return node->NodeHeight;
+    return NodeStore::Gone(node) ? 0 : node->NodeHeight;
 }
 
 void RowIndex::SetNodeHeight(PGridNode node, int height) {
