@@ -194,6 +194,20 @@ const Case kCases[] = {
          grid.OnInitNode = [&](PGridNode, PGridNode node, TGridNodeInitStates&) { deleter(node); };
      },
      [](TestGrid& grid) { grid.Initializer().GetTotalCount(); }},
+    {"paste", "d",
+     [](TestGrid& grid, Deleter& deleter) {
+         grid.SetOption(toMultiSelect);
+         grid.Exchange().ClipboardFormats().Add("Tree Grid Data");
+         for (const char* name : {"b", "c", "d"})
+             grid.Selection().SetSelected(grid[name], true);
+         grid.Clipboard().CutToClipboard();
+         grid.Focus().SetFocusedNode(grid["h"]);
+         grid.OnNodeMoved = std::ref(deleter);
+     },
+     [](TestGrid& grid) {
+         EXPECT_TRUE(grid.Clipboard().PasteFromClipboard());
+         EXPECT_EQ(grid.Outline(), "a e(f g) h(b c)");
+     }},
     {"select all", "self",
      [](TestGrid& grid, Deleter& deleter) {
          grid.SetOption(toMultiSelect);

@@ -10,6 +10,7 @@
 #include "treeview/nodes/GridFocus.h"
 #include "treeview/nodes/GridSelection.h"
 #include "treeview/nodes/GridStructure.h"
+#include "treeview/nodes/NodeStore.h"
 #include "treeview/nodes/NodeWalker.h"
 #include "treeview/view/Repainter.h"
 
@@ -82,8 +83,12 @@ void GridClipboard::FinishCutOrCopy() {
     if (!tree_.Has(tsCutPending))
         return;
     const UpdateScope update(tree_);
-    for (PGridNode node : tree_.Walk().GetSortedCutCopySet(true))
-        tree_.Structure().DeleteNode(node);
+    // OnFreeNode may delete nodes that are further down the list.
+    const WalkScope walk(tree_.Nodes());
+    for (PGridNode node : tree_.Walk().GetSortedCutCopySet(true)) {
+        if (!NodeStore::Gone(node))
+            tree_.Structure().DeleteNode(node);
+    }
     CancelCutOrCopy();
 }
 

@@ -14,6 +14,7 @@
 #include "treeview/nodes/ChangeNotifier.h"
 #include "treeview/nodes/GridStructure.h"
 #include "treeview/nodes/NodeInitializer.h"
+#include "treeview/nodes/NodeStore.h"
 #include "treeview/nodes/NodeWalker.h"
 #include "treeview/streams/GridStreams.h"
 #include "treeview/streams/NodeReader.h"
@@ -136,8 +137,13 @@ void GridDataExchange::MoveNodes(TBaseTreeGrid& source, PGridNode target,
         std::ranges::reverse(nodes);
 
     const UpdateScope update(source);
+    // The move events may delete nodes of the list, or the target, which ends the moves.
+    const WalkScope sourceWalk(source.Nodes());
+    const WalkScope targetWalk(tree_.Nodes());
     for (PGridNode node : nodes) {
-        if (!HasAsParent(target, node))
+        if (target && NodeStore::Gone(target))
+            break;
+        if (!NodeStore::Gone(node) && !HasAsParent(target, node))
             source.Structure().MoveTo(node, target, mode);
     }
 }
@@ -151,7 +157,9 @@ bool GridDataExchange::CopyNodes(const QByteArray& payload, PGridNode target,
         tree_.Initializer().NeedChildren(tree_.Initializer().Ready(target));
 
     bool all = true;
-    while (!reader.AtEnd()) {
+    // OnNodeCopying and OnNodeCopied may delete the target, which ends the copy.
+    const WalkScope walk(tree_.Nodes());
+    while (!reader.AtEnd() && !(target && NodeStore::Gone(target))) {
         const NodeRef node(tree_.Nodes(), reader.ReadNodeFromStream(target, mode));
         if (Allows(tree_.OnNodeCopying, node, UnlessRoot(target))) {
             tree_.OnNodeCopied(node);
