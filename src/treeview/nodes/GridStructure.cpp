@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
 #include <QScopeGuard>
 
@@ -47,7 +48,6 @@ PGridNode GridStructure::AddChild(PGridNode parent, void* userData) {
     if (!parent)
         return nullptr;
 
-    const WalkScope walk(store);
     const PGridNode node = Append(parent);
     const bool dataFits = store.NodeDataSize() >= static_cast<int>(sizeof userData);
     if (userData && dataFits) {
@@ -55,7 +55,11 @@ PGridNode GridStructure::AddChild(PGridNode parent, void* userData) {
         node->States.Include(vsInitialUserData);
     }
     // OnMeasureItem may delete the new node, or its parent with it.
-    tree_.Rows().GetNodeHeight(node);
+    std::optional<WalkScope> measuring;
+    if (tree_.Has(toVariableNodeHeight)) {
+        measuring.emplace(store);
+        tree_.Rows().GetNodeHeight(node);
+    }
     if (!NodeStore::Gone(parent))
         ChildrenAdded(parent);
     if (userData && !dataFits) {

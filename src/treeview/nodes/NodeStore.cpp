@@ -155,9 +155,7 @@ void NodeStore::Release(PGridNode node) {
         pool_.Release(node);
 }
 
-void NodeStore::EndWalk() {
-    if (--walks_ > 0)
-        return;
+void NodeStore::ReleaseDeparted() {
     for (const PGridNode node : departed_)
         pool_.Release(node);
     departed_ = std::vector<PGridNode>();

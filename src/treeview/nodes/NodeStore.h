@@ -72,7 +72,10 @@ public:
 
     // For WalkScope.
     void BeginWalk() { ++walks_; }
-    void EndWalk();
+    void EndWalk() {
+        if (--walks_ == 0 && !departed_.empty())
+            ReleaseDeparted();
+    }
 
     // For NodeRef.
     void Track(PGridNode* reference) { references_.push_back(reference); }
@@ -80,6 +83,7 @@ public:
     void ClearReferencesTo(const TGridNode* node);
 
 private:
+    void ReleaseDeparted();
     void AdjustTotalHeight(PGridNode node, std::uint32_t difference);
     void AdjustShownRows(PGridNode node, bool add);
     std::size_t DataOffset() const;

@@ -33,9 +33,10 @@ RowIndex::RowIndex(TBaseTreeGrid& tree)
 int RowIndex::GetNodeHeight(PGridNode node) {
     if (!UnlessRoot(node))
         return 0;
+    if (!tree_.Has(toVariableNodeHeight))
+        return node->NodeHeight;
     const WalkScope walk(tree_.Nodes());
-    if (tree_.Has(toVariableNodeHeight))
-        MeasureItemHeight(node);
+    MeasureItemHeight(node);
     return NodeStore::Gone(node) ? 0 : node->NodeHeight;
 }
 
