@@ -204,8 +204,9 @@ TEST(NativeCall, AScriptCanCallAProcedureThatNativeCodeHandsIt) {
     EXPECT_EQ(host.log, "49");
 }
 
-// A constant is made once for every run. Native code that writes into a text changes its own copy.
-TEST(LibraryImports, ATextGoesAsACopySoThatAConstantStaysAsItIs) {
+// A constant is made once for every run, so native code that writes into a variable that was given
+// one writes into a copy; a text of the variable's own is written where it is.
+TEST(LibraryImports, AConstantTextGoesAsACopySoThatItStaysAsItIs) {
     TestHost host;
     ASSERT_TRUE(host.Load(R"(
         procedure memset(s: string; c: Char; n: Int64); external 'memset@libc.so.6 cdecl';
@@ -216,13 +217,14 @@ TEST(LibraryImports, ATextGoesAsACopySoThatAConstantStaysAsItIs) {
             s := 'abcd'; shared := s; memset(s, 'x', 2); Log(s + shared + ',');
             p := 'efgh'; Fill(p, 'x', 2); Log(p + ',');
             s := 'ijkl'; p := s; Fill(p, 'x', 2); Fill(s, 'x', 2); Log(p + ',');
-            Fill('mnop', 'x', 2); Log('mnop');
+            Fill('mnop', 'x', 2); Log('mnop,');
+            s := StringOfChar('.', 4); shared := s; memset(s, 'x', 2); Log(shared);
           end;
           Log('|');
         end.)"));
     EXPECT_EQ(host.Run(), "");
     EXPECT_EQ(host.Run(), "");
-    const QByteArray run = "abcdabcd,efgh,ijkl,mnop";
+    const QByteArray run = "abcdabcd,efgh,ijkl,mnop,xx..";
     EXPECT_EQ(host.log, run + run + '|' + run + run + '|');
 }
 

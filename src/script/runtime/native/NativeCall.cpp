@@ -41,14 +41,14 @@ public:
         AddAddress(StoreForReadBack(item));
     }
 
-    // A text goes as a copy of its own: its units may be shared with a constant of the program,
-    // with other variables or with the host.
     void AddValue(std::size_t item) {
         const Value& value = call_[item];
         if (value.Type().IsOpenArray()) {
             AddOpenArray(item, !value.Type().HoldsPointers);
         } else if (value.Base() == BaseType::Array) {
             Add(&ffi_type_pointer, StoreForReadBack(item));  // its elements are shared
+        } else if (value.Holds<QByteArray>()) {
+            AddAddress(LendText(value.As<QByteArray>()));
         } else if (ffi_type* type = DirectParameterType(value.Type())) {
             Add(type, memory_.Store(value));
         } else {
@@ -96,6 +96,15 @@ private:
         return bytes;
     }
 
+    // The text itself, so that a string can serve as a buffer to fill; but the units of a constant
+    // go as a copy, or what the function writes would be seen by every later use of the constant.
+    // A WideString always goes as a copy, since the host may hold the same units as a file's name.
+    const char* LendText(const QByteArray& text) {
+        if (call_.Machine().LoadedProgram().ConstantTexts.contains(text.constData()))
+            return lent_.emplace_back(text.constData(), text.size()).constData();
+        return lent_.emplace_back(text).constData();
+    }
+
     // Two arguments: the elements and the highest index.
     void AddOpenArray(std::size_t item, bool readBack) {
         const Value& array = call_[item];
@@ -114,6 +123,7 @@ private:
     std::vector<ffi_type*> types_;
     std::vector<void*> values_;
     std::vector<Image> images_;
+    std::vector<QByteArray> lent_;
 };
 
 void CheckSafeCallStatus(const std::byte* returned) {

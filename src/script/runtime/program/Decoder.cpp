@@ -159,6 +159,8 @@ private:
         case OperandKind::OperandConst:
             program_.Constants.push_back(
                 reader_.Constant(program_.Type(number, ErrorCode::InvalidType)));
+            if (const Value& constant = program_.Constants.back(); constant.Holds<QByteArray>())
+                program_.ConstantTexts.insert(constant.As<QByteArray>().constData());
             operand.whole = operand.variable = Address::Of(program_.Constants.back());
             break;
         case OperandKind::OperandIndexConst:

@@ -58,7 +58,7 @@ begin
   CheckEqual(s, ' apples', 'a var string');
   s := StringOfChar('.', 4);
   memset(s, 'x', 2);
-  CheckEqual(s, '....', 'a string goes as a copy');
+  CheckEqual(s, 'xx..', 'a string serves as a buffer');
   FileName := 'name';
   Scribble(FileName, 'x', 2);
   CheckEqual(Pos('n', FileName), 1, 'a WideString goes as a copy');
