@@ -30,7 +30,11 @@ void MessagePrompter::ShowError(const QString& text) {
 OverwriteAnswer MessagePrompter::AskToReplaceTarget(const QString& name,
                                                     const QString& targetName) {
     const QString question = LoadMessage(Message::ConfirmReplaceTarget, {name, targetName});
-    switch (WideMessageDlg(question, mtWarning, {mbYes, mbNo, mbNoToAll, mbYesToAll})) {
+    const auto box =
+        WideCreateMessageDialog(question, mtWarning, {mbYes, mbNo, mbNoToAll, mbYesToAll});
+    // Yes destroys a file for good, so a reflexive Enter must not give it.
+    box->SetDefaultButton(mbNo);
+    switch (box->ShowModal()) {
     case TModalResult::mrYes: return OverwriteAnswer::Yes;
     case TModalResult::mrYesToAll: return OverwriteAnswer::YesToAll;
     case TModalResult::mrNoToAll: return OverwriteAnswer::NoToAll;

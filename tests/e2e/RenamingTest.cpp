@@ -89,6 +89,21 @@ TEST_F(Renaming, EachOverwriteAnswerHolds) {
     }
 }
 
+TEST_F(Renaming, EnterOnTheOverwriteQuestionKeepsTheFile) {
+    Options().OverwriteWithNewName = true;
+    AddFiles({"a"});
+    files.Write("taken", "mine");
+    SetNewNames({"taken"});
+    user.Then([](QDialog& question) {
+        EXPECT_EQ(question.focusWidget()->objectName(), "No");
+        QTest::keyClick(question.focusWidget(), Qt::Key_Return);
+    });
+    user.Answers("0 file(s) successfuly renamed.\r1 file(s) failed to rename!");
+    Choose("Rename");
+    EXPECT_EQ(files.Read("taken"), "mine");
+    EXPECT_EQ(files.Read("a"), "a");
+}
+
 TEST_F(Renaming, NothingChangesTheListWhileAQuestionIsOpen) {
     Options().OverwriteWithNewName = true;
     AddFiles({"a", "b"});

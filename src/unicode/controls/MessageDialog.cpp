@@ -64,6 +64,10 @@ constexpr std::array<BoxStyle, 4> kBoxStyles{{
     {"Confirm", QStyle::SP_MessageBoxQuestion},
 }};
 
+const ButtonStyle& StyleOf(TMsgDlgBtn kind) {
+    return kButtonStyles.at(static_cast<std::size_t>(kind));
+}
+
 const BoxStyle& StyleOf(TMsgDlgType type) {
     return kBoxStyles.at(static_cast<std::size_t>(type));
 }
@@ -148,6 +152,16 @@ QBoxLayout* TUniMessageForm::CreateButtons(const TMsgDlgButtons& buttons) {
 
 void TUniMessageForm::SetPosition(int x, int y) {
     move(x >= 0 ? x : pos().x(), y >= 0 ? y : pos().y());
+}
+
+void TUniMessageForm::SetDefaultButton(TMsgDlgBtn kind) {
+    const QString name = StyleOf(kind).name;
+    const auto chosen = std::ranges::find(buttons_, name, &QObject::objectName);
+    if (chosen == buttons_.end())
+        return;
+    for (TUniButton* button : buttons_)
+        button->setDefault(button == *chosen);
+    (*chosen)->setFocus();
 }
 
 QString TUniMessageForm::GetFormText() const {

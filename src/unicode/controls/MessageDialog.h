@@ -43,6 +43,8 @@ public:
 
     // A negative coordinate keeps the box centred on the screen in that direction.
     void SetPosition(int x, int y);
+    // Makes one of the box's buttons the one that Enter presses, in place of the usual choice.
+    void SetDefaultButton(TMsgDlgBtn kind);
 
     // What the Help button asks the application for.
     int HelpContext = 0;
