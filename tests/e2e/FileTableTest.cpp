@@ -82,6 +82,30 @@ TEST_F(FilesTable, TheMenuBarShowsAColumnAtItsFullWidthAndSortsByIt) {
     EXPECT_EQ(Column(kNameColumn), (QStringList{"a", longName}));
 }
 
+TEST_F(FilesTable, AutoSizeLeavesTheSortedColumnItsWholeCaption) {
+    Options().AutoSizeTable = false;
+    AddFiles({"a"});
+    TGridHeader& header = Table().Header();
+    QMap<int, int> room;  // the text's room in each column, as the header lays it out
+    header.SetOptions(header.Options() + hoOwnerDraw);
+    header.OnHeaderDrawQueryElements = [](THeaderPaintInfo&, THeaderPaintElements& elements) {
+        elements = {hpeText};
+    };
+    header.OnAdvancedHeaderDraw = [&](THeaderPaintInfo& info, THeaderPaintElements) {
+        room[info.column->Index()] = info.textRect.width();
+    };
+    const QFontMetrics metrics(header.Font());
+    for (const int column : {kNameColumn, kSizeColumn, kExtensionColumn, kNewNameLengthColumn}) {
+        Table().Columns().RestoreLayout(QString("0|%1").arg(column));
+        header.SetSortColumn(column);
+        Choose("AutoSizeColumns");
+        room.clear();
+        header.Widget().grab();
+        const QString caption = header.Columns()[column].Text();
+        EXPECT_GE(room.value(column), metrics.horizontalAdvance(caption)) << caption.toStdString();
+    }
+}
+
 TEST_F(FilesTable, MarksSelectsAndClears) {
     AddFiles({"a.txt", "b.JPG", "c", "long.jpg"});
     user.Enters(".jpg");

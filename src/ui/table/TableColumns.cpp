@@ -6,6 +6,7 @@
 #include "engine/Settings.h"
 #include "treeview/TreeGrid.h"
 #include "treeview/header/GridHeaderPopupMenu.h"
+#include "treeview/header/HeaderButtons.h"
 #include "ui/Messages.h"
 #include "ui/WindowHelpers.h"
 #include "ui/forms/Controls.h"
@@ -96,11 +97,15 @@ void TableColumns::RestoreLayout(const QString& layout) {
     }
 }
 
+// Any column may come to be sorted by a click, and then its sort mark takes room from the caption.
 void TableColumns::AutoSize() {
     const WaitCursor wait;
-    const QFontMetrics captionMetrics(grid_.Header().Font());
-    for (TTreeGridColumn* column : grid_.Header().Columns().GetVisibleColumns()) {
-        const int caption = captionMetrics.horizontalAdvance(column->Text()) + kPadding;
+    const TGridHeader& header = grid_.Header();
+    const QFontMetrics captionMetrics(header.Font());
+    for (TTreeGridColumn* column : header.Columns().GetVisibleColumns()) {
+        const int mark =
+            header.Has(hoShowSortGlyphs) ? kHeaderGlyphSize.width() + column->Spacing() : 0;
+        const int caption = captionMetrics.horizontalAdvance(column->Text()) + kPadding + mark;
         const int fitted = std::max(caption, WidestCell(column->Index())) + kPadding;
         column->SetWidth(column->Index() == kStateColumn ? std::max(kStateColumnWidth, fitted)
                                                          : fitted);
