@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QBoxLayout>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QScreen>
 #include <QStyle>
@@ -29,6 +30,9 @@ constexpr int kSpacing = 16;
 constexpr int kButtonSpacing = 6;
 constexpr int kDividerLength = 27;
 constexpr int kCentered = -1;
+// The window's icon and its three buttons share the title bar with the caption, and window
+// managers keep a gap around each: six squares of the bar's height make room for them.
+constexpr int kTitleBarSquares = 6;
 
 struct ButtonStyle {
     TMsgDlgBtn kind;
@@ -76,6 +80,19 @@ bool Contains(const TMsgDlgButtons& buttons, TMsgDlgBtn kind) {
     return std::ranges::find(buttons, kind) != buttons.end();
 }
 
+// The window manager adds the program's name to the caption, as Qt asks it to, and most draw the
+// title in bold. The font is the window manager's own, so this can only come close.
+int TitleWidth(const QWidget& form) {
+    QString title = form.windowTitle();
+    const QString program = QApplication::applicationDisplayName();
+    if (!program.isEmpty() && !title.endsWith(program))
+        title += (title.isEmpty() ? QString() : QStringLiteral(" \u2014 ")) + program;
+    QFont font = form.font();
+    font.setBold(true);
+    const int bar = form.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &form);
+    return QFontMetrics(font).horizontalAdvance(title) + kTitleBarSquares * bar;
+}
+
 TMsgDlgBtn FirstPresent(const TMsgDlgButtons& buttons, TMsgDlgBtn first, TMsgDlgBtn second,
                         TMsgDlgBtn fallback) {
     if (Contains(buttons, first))
@@ -96,6 +113,8 @@ TUniMessageForm::TUniMessageForm(QString message, TMsgDlgType type, const TMsgDl
     layout->setSpacing(kSpacing);
     layout->addLayout(CreateBody(type));
     layout->addLayout(CreateButtons(buttons));
+    // A box that is narrower than its title would cut it short.
+    layout->addStrut(TitleWidth(*this) - 2 * kSpacing);
     MoveToScreenCenter();
 }
 

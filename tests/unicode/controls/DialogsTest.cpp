@@ -59,6 +59,18 @@ TEST(MessageDialog, CopiesItselfAndCancelsWhenClosed) {
                   .arg(QString(27, u'-')));
 }
 
+TEST(MessageDialog, IsAtLeastAsWideAsItsTitleWithTheProgramsName) {
+    QApplication::setApplicationDisplayName("Quillix");
+    for (const TMsgDlgType type : {TMsgDlgType::mtInformation, TMsgDlgType::mtCustom}) {
+        const auto box = WideCreateMessageDialog("?", type, {mbOK});
+        box->adjustSize();
+        QFont bold = box->font();
+        bold.setBold(true);
+        const QString title = type == TMsgDlgType::mtCustom ? "Quillix" : "Information — Quillix";
+        EXPECT_GT(box->width(), QFontMetrics(bold).horizontalAdvance(title)) << title.toStdString();
+    }
+}
+
 TEST(MessageDialog, HelpGoesToTheApplicationAndKeepsTheBoxOpen) {
     TUniApplication application;
     QSignalSpy help(&application, &TUniApplication::HelpRequested);
