@@ -51,6 +51,7 @@ TForm_AddRule::TForm_AddRule(const RuleRegistry& registry, Settings& settings, T
     SetEditMode(false);
     types_->setCurrentRow(0);
     resize(CharacterSize(100, 26).expandedTo(sizeHint()));
+    setMinimumSize(size());
 }
 
 QWidget* TForm_AddRule::CreateTypeList() {

@@ -44,8 +44,8 @@ TForm_Browse::TForm_Browse(const Settings& settings, OpenPath openFolder, QWidge
     AddButton(*buttons, "BitBtn_Cancel", "Close", QDialogButtonBox::RejectRole);
     layout->addLayout(NewFooter(*status_, *buttons));
 
-    setMinimumSize(CharacterSize(72, 26));
-    resize(CharacterSize(72, 32));
+    resize(CharacterSize(72, 32).expandedTo(sizeHint()));
+    setMinimumSize(size());
 }
 
 QLayout* TForm_Browse::CreateOptions() {

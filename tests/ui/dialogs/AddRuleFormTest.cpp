@@ -100,6 +100,15 @@ TEST_F(AddRuleForm, UntouchedEditorsGiveTheDefaultsAndHaveDistinctHotKeys) {
     }
 }
 
+TEST_F(AddRuleForm, GrowsButNeverShrinksBelowTheSizeItIsMadeWith) {
+    const QSize made = form.size();
+    Open("Script");
+    form.resize(made / 2);
+    EXPECT_EQ(form.size(), made);
+    form.resize(made * 2);
+    EXPECT_EQ(form.size(), made * 2);
+}
+
 TEST(RuleFrames, EachControlSetsItsParameterAndShowsItAgain) {
     const struct {
         QString type;

@@ -51,6 +51,14 @@ struct BrowseForm : testing::Test {
     ModalUser user;
 };
 
+TEST_F(BrowseForm, GrowsButNeverShrinksBelowTheSizeItIsMadeWith) {
+    const QSize made = form.size();
+    form.resize(made / 2);
+    EXPECT_EQ(form.size(), made);
+    form.resize(made * 2);
+    EXPECT_EQ(form.size(), made * 2);
+}
+
 TEST_F(BrowseForm, ReadsAFolderWhenItIsOpened) {
     TUniTreeNode& desktop = *tree.Items().GetFirstNode();
     TUniTreeNode& top = *desktop.getNextSibling();
