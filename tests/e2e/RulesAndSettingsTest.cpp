@@ -95,6 +95,22 @@ TEST_F(MainWindow, StartsMaximizedWhenItsSizeDoesNotFitTheScreen) {
     QApplication::setFont(usual);
 }
 
+// The README's first rename, key by key: the type list has the focus, and Tab leads to the field.
+TEST_F(MainWindow, TheFirstRuleIsMadeWithTheKeysThatTheReadmeNames) {
+    AddFiles({"a.jpg"});
+    user.Then([](QDialog& form) {
+        ASSERT_EQ(form.focusWidget(), &Child(form, "ListBox_Rules"));
+        QTest::keyClick(form.focusWidget(), Qt::Key_I);
+        QTest::keyClick(form.focusWidget(), Qt::Key_Tab);
+        ASSERT_EQ(form.focusWidget(), &Child(Child(form, "Frame_RuleInsert"), "Edit_Insert"));
+        QTest::keyClicks(form.focusWidget(), "day ");
+        QTest::keyClick(form.focusWidget(), Qt::Key_Return);
+    });
+    Press(Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(Rules().Items().Count(), 1);
+    EXPECT_EQ(NewName(), "day a.jpg");
+}
+
 TEST_F(MainWindow, TabIntoTheRulesSelectsOneForTheKeysThatActOnIt) {
     Window().LoadPresetFile(files.Write("one.qlp", "[Rule0]\nName=Insert\nConfig=TEXT:a;WHERE:1"));
     ASSERT_EQ(Rules().Items().Count(), 1);
