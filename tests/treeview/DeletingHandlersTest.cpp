@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QRegularExpression>
 #include <QTest>
 
 #include "platform/Stream.h"
@@ -243,6 +244,102 @@ INSTANTIATE_TEST_SUITE_P(Walks, DeletingHandlers, testing::ValuesIn(kCases),
                              QString name = QString(info.param.walk) + ' ' + info.param.victim;
                              name.replace('*', "all").replace(' ', '_').replace('-', '_');
                              return (name + '_' + QString::number(info.index)).toStdString();
+                         });
+
+// Handlers that add, move and delete nodes while the tree frees others. No node is lost or freed
+// twice: every name that the test hands out is either in the tree or freed, and the tree is whole
+// whenever a handler has had its way.
+struct FreeCase {
+    const char* name;
+    const char* selected;
+    std::function<void(TestGrid&, PGridNode)> onFree;
+    std::function<void(TestGrid&)> run;
+    const char* outline;
+    const char* freed;
+};
+
+void PrintTo(const FreeCase& test, std::ostream* out) {
+    *out << test.name;
+}
+
+PGridNode AddNamed(TestGrid& grid, const QString& name, PGridNode parent) {
+    const PGridNode node = grid.Structure().AddChild(parent);
+    if (node)
+        grid.names[node] = name;
+    return node;
+}
+
+const FreeCase kFreeCases[] = {
+    {"delete selected, add and delete another", "b d",
+     [](TestGrid& grid, PGridNode node) {
+         if (grid.NameOf(node) == "d") {
+             AddNamed(grid, "x", nullptr);
+             grid.Structure().DeleteNode(grid["b"]);
+         }
+     },
+     [](TestGrid& grid) { grid.Structure().DeleteSelectedNodes(); }, "a(c) x", "d b"},
+    // Each node that was there goes once; what a handler adds meanwhile stays.
+    {"clear, re-add at the top", "",
+     [](TestGrid& grid, PGridNode node) {
+         if (grid.freed.size() < 20)
+             AddNamed(grid, grid.NameOf(node) + '2', nullptr);
+     },
+     [](TestGrid& grid) { grid.Structure().Clear(); }, "d2 b2 c2 a2", "d b c a"},
+    {"clear, re-add at the top as the first", "",
+     [](TestGrid& grid, PGridNode node) {
+         if (grid.NameOf(node) == "d")
+             grid.Structure().MoveTo(AddNamed(grid, "y", nullptr), nullptr, amAddChildFirst);
+     },
+     [](TestGrid& grid) { grid.Structure().Clear(); }, "y", "d b c a"},
+    {"delete children, add to the parent", "",
+     [](TestGrid& grid, PGridNode) { AddNamed(grid, "w", grid["a"]); },
+     [](TestGrid& grid) { grid.Structure().DeleteChildren(grid["a"]); }, "a(w) b d", "c"},
+    // A node that goes takes no new child, and nothing moves under it or beside its place.
+    {"delete, add a child to the freed node", "",
+     [](TestGrid& grid, PGridNode node) { EXPECT_EQ(AddNamed(grid, "z", node), nullptr); },
+     [](TestGrid& grid) { grid.Structure().DeleteNode(grid["a"]); }, "b d", "c a"},
+    {"delete, move a sibling under the freed node", "",
+     [](TestGrid& grid, PGridNode node) {
+         if (grid.NameOf(node) == "a")
+             grid.Structure().MoveTo(grid["d"], node, amAddChildLast);
+     },
+     [](TestGrid& grid) { grid.Structure().DeleteNode(grid["a"]); }, "b d", "c a"},
+    {"delete, move a node beside a freed child", "",
+     [](TestGrid& grid, PGridNode node) {
+         if (grid.NameOf(node) == "c")
+             grid.Structure().MoveTo(grid["d"], node, amInsertAfter);
+     },
+     [](TestGrid& grid) { grid.Structure().DeleteNode(grid["a"]); }, "b d", "c a"},
+};
+
+class FreeingHandlers : public testing::TestWithParam<FreeCase> {};
+
+TEST_P(FreeingHandlers, LoseNoNodeAndKeepTheCounts) {
+    const FreeCase& test = GetParam();
+    TestGrid grid;
+    grid.SetOption(toMultiSelect);
+    grid.Build("a(c) b d");
+    grid.Expansion().ToggleNode(grid["a"]);
+    for (const QString& name : QString(test.selected).split(' ', Qt::SkipEmptyParts))
+        grid.Selection().SetSelected(grid[name], true);
+    grid.OnFreeNode = [&](PGridNode node) {
+        grid.freed << grid.NameOf(node);
+        test.onFree(grid, node);
+        grid.names.erase(node);
+        ExpectConsistent(grid);
+    };
+    test.run(grid);
+    EXPECT_EQ(grid.Outline(), test.outline);
+    EXPECT_EQ(grid.freed.join(' '), test.freed);
+    EXPECT_EQ(grid.names.size() + 1, grid.Nodes().Root()->TotalCount);
+    ExpectConsistent(grid);
+}
+
+INSTANTIATE_TEST_SUITE_P(Deletions, FreeingHandlers, testing::ValuesIn(kFreeCases),
+                         [](const testing::TestParamInfo<FreeCase>& info) {
+                             QString name = info.param.name;
+                             name.replace(QRegularExpression("[^a-z]+"), "_");
+                             return name.toStdString();
                          });
 
 }  // namespace

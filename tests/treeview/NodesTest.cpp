@@ -238,9 +238,12 @@ TEST(Structure, TellsOfADeletedNodeInOrderAndItsSelectionAtTheEndOfAnUpdate) {
     grid.Focus().MoveTo(grid["b"], NoColumn);
     log.clear();
     grid.Structure().DeleteNode(grid["a"]);
-    EXPECT_EQ(log, (QStringList{"structure -3", "change a", "change b", "focusing b>-", "focused -",
-                                "free b", "free a"}));
+    // A child that goes with its parent leaves the selection untold; the parent hears that its
+    // children went before it goes itself.
+    EXPECT_EQ(log, (QStringList{"structure -3", "change a", "focusing b>-", "focused -", "free b",
+                                "structure a3", "free a"}));
     EXPECT_EQ(grid.Focus().FocusedNode(), nullptr);
+    EXPECT_EQ(grid.Selection().SelectionCount(), 0);
 
     grid.Build("d e");
     grid.Selection().SetSelected(grid["d"], true);
@@ -255,6 +258,20 @@ TEST(Structure, TellsOfADeletedNodeInOrderAndItsSelectionAtTheEndOfAnUpdate) {
     }
     EXPECT_EQ(grid.Selection().SelectionCount(), 1);
     EXPECT_EQ(log, (QStringList{"free d", "structure -3", "change e"}));
+    ExpectConsistent(grid);
+
+    // Each level tells of the children that it lost; several changes are told as one.
+    grid.Build("f(g(h))");
+    log.clear();
+    grid.Structure().DeleteNode(grid["f"]);
+    EXPECT_EQ(log, (QStringList{"structure -3", "free h", "free g", "structure f1", "free f"}));
+    grid.Build("f(g)");
+    log.clear();
+    {
+        const UpdateScope update(grid);
+        grid.Structure().DeleteNode(grid["f"]);
+    }
+    EXPECT_EQ(log, (QStringList{"free g", "free f", "structure -1"}));
     ExpectConsistent(grid);
 }
 

@@ -43,6 +43,11 @@ void ChangeNotifier::EndUpdate() {
     tree_.OnUpdating(count_ == 0 ? usEnd : usUpdate);
 }
 
+void ChangeNotifier::EndEmptying() {
+    if (--emptying_ == 0 && count_ == 0)
+        tree_.Selection().Pack();
+}
+
 void ChangeNotifier::EndQuiet() {
     --quiet_;
     Deliver(Delays());

@@ -14,8 +14,12 @@ public:
 
     void BeginUpdate();
     void EndUpdate();
-    int UpdateCount() const { return count_; }
+    // The caller's updates and the tree's own deletions of children: inside either a selected node
+    // that goes keeps its place in the selection count until the last of them ends.
+    int UpdateCount() const { return count_ + emptying_; }
     bool Updating() const { return count_ > 0 || quiet_ > 0; }
+    // Children are being deleted: a selected one that goes is not reported on its own.
+    bool Emptying() const { return emptying_ > 0; }
 
     // The selection changed.
     void Change(PGridNode node);
@@ -40,7 +44,24 @@ public:
         EndQuiet();
     }
 
+    // Runs a deletion of children quietly. When the last of them ends outside an update, the
+    // selection loses the places of the nodes that went, and then the events are delivered.
+    template <typename Work>
+    void Emptying(Work&& work) {
+        Quietly([&] {
+            ++emptying_;
+            try {
+                work();
+            } catch (...) {
+                EndEmptying();
+                throw;
+            }
+            EndEmptying();
+        });
+    }
+
 private:
+    void EndEmptying();
     void EndQuiet();
     void Deliver(bool delayed);
     bool Delays() const;
@@ -50,6 +71,7 @@ private:
     TBaseTreeGrid& tree_;
     int count_ = 0;
     int quiet_ = 0;
+    int emptying_ = 0;
     NodeRef changed_;
     NodeRef restructured_;
     TChangeReason reason_ = crIgnore;

@@ -157,7 +157,9 @@ void GridSelection::Release(PGridNode node) {
     }
     nodes_[node->selectionSlot] = nullptr;
     node->States.Exclude(vsSelected);
-    updates.Change(nullptr);
+    // A node that goes with its parent, or while children go, leaves without a word of its own.
+    if (!updates.Emptying())
+        updates.Change(nullptr);
 }
 
 void GridSelection::Pack() {

@@ -41,7 +41,8 @@ public:
 
     // A node that is being deleted leaves the selection, and the owner hears of it at once.
     // Inside an update the node keeps its place in the count, though no walk finds it any more,
-    // until Pack at the end of the update.
+    // until Pack at the end of the update; while children are deleted, the owner hears nothing of
+    // it.
     void Release(PGridNode node);
     void Pack();
     // Drops a node that is being deleted, without telling anyone.

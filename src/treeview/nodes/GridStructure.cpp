@@ -40,7 +40,7 @@ bool IsBeside(TGridNodeAttachMode mode) {
 }  // namespace
 
 PGridNode GridStructure::AddChild(PGridNode parent, void* userData) {
-    if (tree_.Has(toReadOnly))
+    if (tree_.Has(toReadOnly) || Going(parent))
         return nullptr;
     NodeStore& store = tree_.Nodes();
     tree_.Editing().CancelEditNode();
@@ -72,7 +72,7 @@ PGridNode GridStructure::AddChild(PGridNode parent, void* userData) {
 
 void GridStructure::SetChildCount(PGridNode parent, std::uint32_t count) {
     parent = tree_.Nodes().OrRoot(parent);
-    if (tree_.Has(toReadOnly) || count == parent->ChildCount)
+    if (tree_.Has(toReadOnly) || count == parent->ChildCount || Going(parent))
         return;
     if (count == 0) {
         DeleteChildren(parent);
@@ -130,36 +130,38 @@ void GridStructure::DeleteNode(PGridNode node) {
     AssertNotIterating(tree_);
     ChangeNotifier& updates = tree_.Updates();
     const MarkedNode doomed(tree_.Nodes(), node, vsDeleting);
-    // The parent hears first, then each node as it goes: OnChange if it was selected, the focus
-    // events if it had the focus, and OnFreeNode last.
+    // The parent hears first, then the node: OnChange if it was selected; its children go, and it
+    // hears of that; then the focus events if it had the focus, and OnFreeNode last.
     if (!node->Parent->Has(vsClearing))
         updates.StructureChange(node->Parent, crChildDeleted);
-    updates.Quietly([&] {
-        if (doomed)
-            tree_.Selection().Release(doomed);
-        if (doomed)
-            AbandonEditWithin(doomed, true);
-        if (doomed && doomed->FirstChild)
-            FreeChildren(doomed);
-        if (doomed)
-            FreeLeaf(doomed);
-    });
+    if (doomed)
+        tree_.Selection().Release(doomed);
+    if (doomed)
+        AbandonEditWithin(doomed, true);
+    if (doomed && doomed->FirstChild)
+        EmptyNode(doomed, false);
+    if (doomed)
+        updates.Quietly([&] { FreeLeaf(doomed); });
 }
 
 void GridStructure::DeleteChildren(PGridNode parent, bool resetHasChildren) {
-    NodeStore& store = tree_.Nodes();
-    parent = store.OrRoot(parent);
+    parent = tree_.Nodes().OrRoot(parent);
     if (parent->ChildCount == 0 || tree_.Has(toReadOnly))
         return;
     AssertNotIterating(tree_);
-    tree_.Updates().Quietly([&] {
+    EmptyNode(parent, resetHasChildren);
+}
+
+void GridStructure::EmptyNode(PGridNode parent, bool resetHasChildren) {
+    NodeStore& store = tree_.Nodes();
+    tree_.Updates().Emptying([&] {
         const NodeRef emptied(store, parent);
         AbandonEditWithin(parent, false);
         if (emptied)
             FreeChildren(emptied);
         if (!emptied)
             return;
-        if (resetHasChildren)
+        if (resetHasChildren && parent->ChildCount == 0)
             parent->States.Exclude(vsHasChildren);
         if (!parent->IsRoot())
             store.SetExpanded(parent, false);
@@ -172,16 +174,13 @@ void GridStructure::DeleteSelectedNodes() {
     if (tree_.Selection().SelectionCount() == 0 || tree_.Has(toReadOnly))
         return;
     const UpdateScope update(tree_);
-    const PGridNode root = tree_.Nodes().Root();
-    std::vector<PGridNode> nodes = tree_.Walk().GetSortedSelection(true);
-    while (!nodes.empty()) {
-        const PGridNode node = nodes.back();
-        nodes.pop_back();
-        const std::uint32_t remaining = root->TotalCount - node->TotalCount;
-        DeleteNode(node);
-        // A handler has deleted further nodes, and some may be on the list.
-        if (root->TotalCount < remaining)
-            nodes = tree_.Walk().GetSortedSelection(true);
+    // A handler may delete nodes of the list, or add others in their stead: the records of the
+    // deleted ones are kept until the end, so each is seen to be gone.
+    const WalkScope walk(tree_.Nodes());
+    const std::vector<PGridNode> nodes = tree_.Walk().GetSortedSelection(true);
+    for (auto node = nodes.rbegin(); node != nodes.rend(); ++node) {
+        if (!NodeStore::Gone(*node))
+            DeleteNode(*node);
     }
 }
 
@@ -197,42 +196,94 @@ void GridStructure::Clear() {
     tree_.Scroll().SetOffsetXY({0, 0});
 }
 
+bool GridStructure::Going(const TGridNode* node) {
+    for (; node; node = node->Parent) {
+        if (node->Has(vsDeleting))
+            return true;
+    }
+    return false;
+}
+
 void GridStructure::AbandonEditWithin(PGridNode node, bool includingNode) {
     const PGridNode edited = tree_.Editing().EditedNode();
     if ((includingNode && edited == node) || HasAsParent(edited, node))
         tree_.Editing().Abandon();
 }
 
-// Takes one leaf at a time, from the end, so that each handler finds a tree that is whole. On the
-// way down each node leaves the selection, before its children go, as if it were deleted alone;
-// when that handler moves or deletes nodes, the way down begins again.
+// The children that go are marked vsDeleting, and a node whose own children are going is marked
+// vsClearing as well. Nothing is added or moved below a node that goes (see Going), so the loop
+// ends: a parent that goes takes all of its children along; one that stays takes those that it
+// had when it began, and keeps what handlers give it meanwhile.
+//
+// One leaf goes at a time, the last first, so that each handler finds a tree that is whole. The
+// way down is taken again from the parent after each leaf, since the handlers may have changed
+// anything on it; each step down marks a node, so that costs the depth once more per leaf. On the
+// way down each node leaves the selection before its children go, as if it were deleted alone.
 void GridStructure::FreeChildren(PGridNode parent) {
     NodeStore& store = tree_.Nodes();
     const MarkedNode clearing(store, parent, vsClearing);
-    while (clearing && parent->LastChild) {
-        const std::uint64_t departures = store.Departures();
-        PGridNode leaf = parent->LastChild;
-        tree_.Selection().Release(leaf);
-        while (store.Departures() == departures && leaf->LastChild) {
-            leaf = leaf->LastChild;
-            tree_.Selection().Release(leaf);
-        }
-        if (store.Departures() == departures)
-            FreeLeaf(leaf);
+    if (!parent->Has(vsDeleting)) {
+        for (PGridNode child = parent->FirstChild; child; child = child->NextSibling)
+            child->States.Include(vsDeleting);
+    }
+    try {
+        FreeMarked(parent, clearing);
+    } catch (...) {
+        // A handler's error leaves the rest in place, and free to go later.
+        for (PGridNode node = clearing ? parent->FirstChild : nullptr; node;
+             node = NextInPreOrder(node, parent))
+            node->States -= {vsDeleting, vsClearing};
+        throw;
     }
 }
 
+void GridStructure::FreeMarked(PGridNode parent, const NodeRef& clearing) {
+    PGridNode node = parent;
+    while (clearing) {
+        PGridNode child = LastToGo(node);
+        if (child && child->Has(vsClearing)) {
+            node = child;
+            continue;
+        }
+        if (child) {
+            tree_.Selection().Release(child);
+            if (child->FirstChild) {
+                child->States.Include(vsClearing);
+                node = child;
+                continue;
+            }
+        } else if (node == parent) {
+            return;
+        }
+        FreeLeaf(child ? child : node);
+        node = parent;
+    }
+}
+
+PGridNode GridStructure::LastToGo(PGridNode parent) {
+    const bool all = parent->Has(vsDeleting);
+    for (PGridNode child = parent->LastChild; child; child = child->PrevSibling) {
+        if (all)
+            child->States.Include(vsDeleting);
+        if (child->Has(vsDeleting))
+            return child;
+    }
+    return nullptr;
+}
+
+// The node has lost its children; the handlers that it calls may move it (in which case it lives
+// on) or hand it children through a stream (which the caller's loop then takes).
 void GridStructure::FreeLeaf(PGridNode node) {
     NodeStore& store = tree_.Nodes();
     const NodeRef leaving(store, node);
-    node->States.Include(vsDeleting);
+    if (node->Has(vsClearing)) {
+        node->States.Exclude(vsClearing);
+        tree_.Updates().StructureChange(node, crChildDeleted);
+    }
     tree_.Selection().Release(node);
     if (leaving && node == tree_.Focus().FocusedNode())
         tree_.Focus().Abandon();
-    // Those handlers may have cleared the tree, or given the node children.
-    if (leaving && node->FirstChild)
-        FreeChildren(node);
-    if (!leaving)
+    if (!leaving || !node->Has(vsDeleting) || node->FirstChild)
         return;
     tree_.Selection().Forget(node);
     tree_.Rows().Forget(node);
@@ -246,7 +297,8 @@ void GridStructure::FreeLeaf(PGridNode node) {
 
 void GridStructure::MoveTo(PGridNode source, PGridNode target, TGridNodeAttachMode mode,
                            bool childrenOnly) {
-    if (!UnlessRoot(source) || mode == amNoWhere || tree_.Has(toReadOnly))
+    if (!UnlessRoot(source) || mode == amNoWhere || tree_.Has(toReadOnly) || Going(source) ||
+        Going(target))
         return;
     GridAssert(TreeFromNode(source) == &tree_, "The source tree must contain the source node.");
     if (source == target && !(childrenOnly && IsBeside(mode)))

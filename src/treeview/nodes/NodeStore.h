@@ -137,20 +137,22 @@ private:
     NodeStore& store_;
 };
 
-// Gives a node a state until the end of a scope, which the node need not live to see.
+// Gives a node a state until the end of a scope, which the node need not live to see. A node that
+// had the state already keeps it: the outer scope takes it away.
 class MarkedNode : public NodeRef {
 public:
     MarkedNode(NodeStore& store, PGridNode node, TGridNodeState state)
-        : NodeRef(store, node), state_(state) {
+        : NodeRef(store, node), state_(state), had_(node->Has(state)) {
         node->States.Include(state_);
     }
     ~MarkedNode() {
-        if (const PGridNode node = *this)
+        if (const PGridNode node = *this; node && !had_)
             node->States.Exclude(state_);
     }
 
 private:
     TGridNodeState state_;
+    bool had_;
 };
 
 }  // namespace quillix
