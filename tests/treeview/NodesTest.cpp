@@ -212,6 +212,24 @@ TEST(Structure, SurvivesHandlersThatDeleteOtherNodes) {
     EXPECT_EQ(grid.Outline(), "a");
 }
 
+TEST(Structure, AHandlerThatFailsLeavesTheRestFreeToGoLater) {
+    TestGrid grid;
+    grid.SetOption(toMultiSelect);
+    grid.Build("a(b c) d");
+    grid.OnFreeNode = [&](PGridNode node) {
+        grid.freed << grid.NameOf(node);
+        if (grid.freed.size() == 2)
+            throw std::runtime_error("no");
+    };
+    EXPECT_THROW(grid.Structure().Clear(), std::runtime_error);
+    EXPECT_EQ(grid.Outline(), "a(b)");
+    grid.Selection().SetSelected(grid["a"], true);
+    EXPECT_EQ(grid.SelectedNames(), "a");
+    grid.Structure().DeleteNode(grid["a"]);
+    EXPECT_EQ(grid.freed.join(' '), "d c b a");
+    ExpectConsistent(grid);
+}
+
 TEST(Structure, TellsOfADeletedNodeInOrderAndItsSelectionAtTheEndOfAnUpdate) {
     TestGrid grid;
     grid.SetOption(toMultiSelect);
