@@ -104,7 +104,8 @@ TEST_F(RuleScript, AScriptThatWaitsIsNotStopped) {
               "woke");
 }
 
-TEST_F(RuleScript, NativeCodeCannotChangeATextConstantForTheFilesAfter) {
+// The fill shows in the variable, and the literal is as written for the next round and file.
+TEST_F(RuleScript, NativeCodeFillsAVariableButNeverTheTextConstantForTheFilesAfter) {
     const QString source = R"(
         procedure memset(s: string; c: Char; n: Int64); external 'memset@libc.so.6 cdecl';
         procedure Fill(s: PChar; c: Char; n: Int64); external 'memset@libc.so.6 cdecl';
@@ -113,12 +114,14 @@ TEST_F(RuleScript, NativeCodeCannotChangeATextConstantForTheFilesAfter) {
           all := '';
           for i := 1 to 3 do begin
             s := 'abcd';
+            all := all + s + '>';
+            if i = 1 then memset(s, 'x', 2) else Fill(s, 'y', i);
             all := all + s + ',';
-            if i = 1 then memset(s, 'x', 2) else Fill(s, 'y', 3);
           end;
           FileName := all;
         end.)";
-    EXPECT_EQ(Renamed(source, {"a", "b"}), QStringList({"abcd,abcd,abcd,", "abcd,abcd,abcd,"}));
+    const QString renamed = "abcd>xxcd,abcd>yycd,abcd>yyyd,";
+    EXPECT_EQ(Renamed(source, {"a", "b"}), QStringList({renamed, renamed}));
 }
 
 TEST_F(RuleScript, RaisesTheCompilersMessagesAndForgetsTheProgramBefore) {

@@ -204,27 +204,47 @@ TEST(NativeCall, AScriptCanCallAProcedureThatNativeCodeHandsIt) {
     EXPECT_EQ(host.log, "49");
 }
 
-// A constant is made once for every run, so native code that writes into a variable that was given
-// one writes into a copy; a text of the variable's own is written where it is.
-TEST(LibraryImports, AConstantTextGoesAsACopySoThatItStaysAsItIs) {
+// A library fills a string or PChar variable through the units that it is handed. A variable that
+// was given a literal holds units of its own, so the fill shows in the variable, also when the
+// length was set to the same beforehand, and the literal stays as it is for its later uses, in
+// this run and the next. A string that another variable shares is filled for both, as any change
+// to shared units would be; after SetLength it is the variable's own. A literal handed directly
+// is filled in a copy.
+TEST(LibraryImports, ALibraryFillsTheVariableAndNeverTheLiteral) {
     TestHost host;
     ASSERT_TRUE(host.Load(R"(
         procedure memset(s: string; c: Char; n: Int64); external 'memset@libc.so.6 cdecl';
         procedure Fill(s: PChar; c: Char; n: Int64); external 'memset@libc.so.6 cdecl';
-        var s, shared: string; p: PChar; i: Integer;
+        function sprintf(b, f: string; n: Integer): Integer; external 'sprintf@libc.so.6 cdecl';
+        function Print(b, f: PChar; n: Integer): Integer; external 'sprintf@libc.so.6 cdecl';
+        function Given: string; begin Result := 'wxyz'; end;
+        var s, t: string; p: PChar; v: Variant; i: Integer;
         begin
           for i := 1 to 2 do begin
-            s := 'abcd'; shared := s; memset(s, 'x', 2); Log(s + shared + ',');
+            s := 'abcd'; memset(s, 'x', 2); Log(s + ',');
+            s := 'abcd'; SetLength(s, 4); memset(s, 'x', 2); Log(s + ',');
+            s := 'abcd'; Fill(s, 'x', 2); Log(s + ',');
+            s := 'abcd'; Log(s + ',');
             p := 'efgh'; Fill(p, 'x', 2); Log(p + ',');
-            s := 'ijkl'; p := s; Fill(p, 'x', 2); Fill(s, 'x', 2); Log(p + ',');
-            Fill('mnop', 'x', 2); Log('mnop,');
-            s := StringOfChar('.', 4); shared := s; memset(s, 'x', 2); Log(shared);
+            p := 'efgh'; memset(p, 'x', 2); Log(p + ',');
+            p := 'efgh'; Log(p + ',');
+            s := '        '; sprintf(s, '%d', 42); Log(Copy(s, 1, 2) + IntToStr(Length(s)) + ',');
+            s := '        '; SetLength(s, 8); Print(s, '%d', 42);
+            Log(Copy(s, 1, 2) + IntToStr(Pos(#0, s)) + ',');
+            p := '        '; Print(p, '%d', 42); Log(p + ',');
+            s := Given; t := Given; memset(s, 'x', 2); Log(s + t + ',');
+            s := 'ijkl'; t := s; memset(s, 'x', 2); Log(s + t + ',');
+            s := 'ijkl'; t := s; SetLength(s, 4); memset(s, 'x', 2); Log(s + t + ',');
+            s := 'ijkl'; p := s; Fill(p, 'x', 2); Log(s + ',');
+            v := 'qrst'; s := v; memset(s, 'x', 2); Log(s + ',');
+            memset('mnop', 'x', 2); Fill('mnop', 'x', 2); Log('mnop');
           end;
           Log('|');
         end.)"));
     EXPECT_EQ(host.Run(), "");
     EXPECT_EQ(host.Run(), "");
-    const QByteArray run = "abcdabcd,efgh,ijkl,mnop,xx..";
+    const QByteArray run =
+        "xxcd,xxcd,xxcd,abcd,xxgh,xxgh,efgh,428,423,42,xxyzwxyz,xxklxxkl,xxklijkl,xxkl,xxst,mnop";
     EXPECT_EQ(host.log, run + run + '|' + run + run + '|');
 }
 

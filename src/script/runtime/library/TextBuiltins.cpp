@@ -98,9 +98,13 @@ void SetLength(HostCall& call) {
     const qsizetype length = GetInt(call[1]);
     if (length < 0)
         RaiseError(ErrorCode::OutOfRange);
+    // The text is the variable's own afterwards, also at the same length, so that native code may
+    // fill it without reaching another variable that shared it.
     auto& text = TextToChange<QByteArray>(call[0], length);
     text.truncate(length);
     text.append(length - text.size(), '\0');
+    if (!text.isEmpty())
+        text.detach();
 }
 
 }  // namespace

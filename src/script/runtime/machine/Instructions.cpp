@@ -20,7 +20,11 @@ Value& PointerToSet(Operands& operands, const Instruction& in) {
 
 void Assign(Operands& operands, const Instruction& in) {
     Value& dest = operands.Read(in.operands[0]);
-    AssignValue(dest, operands.Read(in.operands[1]));
+    if (in.operands[1].kind == OperandKind::OperandConst) {
+        AssignConstant(dest, operands.Read(in.operands[1]));
+    } else {
+        AssignValue(dest, operands.Read(in.operands[1]));
+    }
 }
 
 void Calculate(Operands& operands, const Instruction& in) {

@@ -96,9 +96,11 @@ private:
         return bytes;
     }
 
-    // The text itself, so that a string can serve as a buffer to fill; but the units of a constant
-    // go as a copy, or what the function writes would be seen by every later use of the constant.
-    // A WideString always goes as a copy, since the host may hold the same units as a file's name.
+    // The text itself, so that a string or PChar variable can serve as a buffer to fill; a variable
+    // that was given a constant holds units of its own (see AssignConstant). Units that are still
+    // a constant's go as a copy, or what the function writes would be seen by every later use of
+    // the constant. A WideString always goes as a copy, since the host may hold the same units as
+    // a file's name.
     const char* LendText(const QByteArray& text) {
         if (call_.Machine().LoadedProgram().ConstantTexts.contains(text.constData()))
             return lent_.emplace_back(text.constData(), text.size()).constData();

@@ -58,8 +58,9 @@ struct Program {
     const BlockPtr GlobalVariables = std::make_shared<Block>(Budget);
     QHash<QByteArray, int> ExportedVariables;
     std::deque<Value> Constants;
-    // Where the units of the text constants lie. A variable that was given a constant shares its
-    // units until it changes, so native code must not be handed them to write into.
+    // Where the units of the text constants lie. An assignment gives a variable units of its own,
+    // but a value may reach them in other ways, and native code must not be handed them to write
+    // into.
     std::unordered_set<const char*> ConstantTexts;
     std::vector<TScriptProcRec> ProcList;
     std::uint32_t MainProcIndex = kNone;

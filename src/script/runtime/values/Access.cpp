@@ -94,6 +94,17 @@ void AssignText(Value& dest, Text text) {
     }
 }
 
+// A PChar's text ends at its first zero. Without one inside, a string or PChar that is given it
+// shares its units, as a PChar given a string does, so that native code that is handed a PChar
+// variable through such a copy fills the variable's own.
+QByteArray AnsiTextToAssign(const Value& source) {
+    if (source.Base() != BaseType::PChar)
+        return ValueToAnsiString(source);
+    const QByteArray& text = source.As<QByteArray>();
+    const auto length = static_cast<qsizetype>(qstrlen(text.constData()));
+    return length == text.size() ? text : QByteArray(text.constData(), length);
+}
+
 void AssignArray(Value& dest, const Value& source) {
     RequireFit(source.Type().ElementType == dest.Type().ElementType);
     if (source.Base() == BaseType::Array) {
@@ -292,7 +303,7 @@ void AssignValue(Value& dest, const Value& source) {
     case BaseType::Extended: return SetReal(to, GetReal(from));
     case BaseType::Currency: to.As<Currency>() = GetCurrency(from); return;
     case BaseType::String:
-    case BaseType::PChar: return AssignText(to, ValueToAnsiString(from));
+    case BaseType::PChar: return AssignText(to, AnsiTextToAssign(from));
     case BaseType::WideString: return AssignText(to, ValueToWideString(from));
     case BaseType::Variant: return AssignVariant(to, from);
     case BaseType::Array: return AssignArray(to, from);
@@ -303,6 +314,21 @@ void AssignValue(Value& dest, const Value& source) {
     case BaseType::StaticArray:
     case BaseType::Set: RequireFit(&from.Type() == &to.Type()); return to.CopyFrom(from);
     default: RaiseError(ErrorCode::TypeMismatch);
+    }
+}
+
+void AssignConstant(Value& dest, const Value& constant) {
+    AssignValue(dest, constant);
+    Value& to = Followed(dest);
+    QByteArray* text = nullptr;
+    if (to.Holds<QByteArray>()) {
+        text = &to.As<QByteArray>();
+    } else if (to.Holds<Variant>()) {
+        text = std::get_if<QByteArray>(&to.As<Variant>().data);
+    }
+    if (text && !text->isEmpty() && !text->isDetached()) {
+        to.Type().Budget->SpendBytes(static_cast<std::size_t>(text->size()));
+        text->detach();
     }
 }
 

@@ -37,5 +37,8 @@ void WideStringToValue(Value& value, QString text);
 
 // dest := source. Neither may be a pointer that is to be set itself.
 void AssignValue(Value& dest, const Value& source);
+// dest := a constant of the program. Every later use of the constant shares its units, so a text
+// gets units of its own, which native code may fill as the variable's.
+void AssignConstant(Value& dest, const Value& constant);
 
 }  // namespace quillix::script
