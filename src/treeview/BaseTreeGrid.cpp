@@ -173,20 +173,21 @@ int TBaseTreeGrid::GetCellWidth(PGridNode, TColumnIndex) {
 }
 
 bool TBaseTreeGrid::CellIsEmpty(PGridNode node, TColumnIndex column) {
-    return Allows(OnGetCellIsEmpty, node, column);
+    return Allows(OnGetCellIsEmpty, WalkScope(Nodes()), node, column);
 }
 
 void TBaseTreeGrid::PaintCell(const TGridPaintInfo&) {}
 
 int TBaseTreeGrid::MatchSearchText(PGridNode node, const QString& text) {
     int result = 0;
-    OnIncrementalSearch(node, text, result);
+    OnIncrementalSearch(WalkScope(Nodes()), node, text, result);
     return result;
 }
 
 std::shared_ptr<IGridEditLink> TBaseTreeGrid::DoCreateEditor(PGridNode node, TColumnIndex column) {
     std::shared_ptr<IGridEditLink> link;
-    OnCreateEditor(node, column, link);
+    OnCreateEditor(WalkScope(Nodes()), node, column, link);
+
     if (OnCreateEditor && !link)
         RaiseGridError(QStringLiteral("Edit link must not be nil."), kHelpNoEditLink);
     return link;

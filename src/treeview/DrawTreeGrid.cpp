@@ -1,15 +1,18 @@
 #include "treeview/DrawTreeGrid.h"
 
+#include "treeview/nodes/NodeStore.h"
+#include "treeview/paint/PaintInfo.h"
+
 namespace quillix {
 
 int TCustomDrawTreeGrid::GetCellWidth(PGridNode node, TColumnIndex column) {
     int width = 2 * Appearance().TextMargin;
-    OnGetNodeWidth(node, column, width);
+    OnGetNodeWidth(WalkScope(Nodes()), node, column, width);
     return width;
 }
 
 void TCustomDrawTreeGrid::PaintCell(const TGridPaintInfo& info) {
-    OnDrawNode(info);
+    OnDrawNode(WalkScope(Nodes()), info);
 }
 
 }  // namespace quillix

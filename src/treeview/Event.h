@@ -1,12 +1,31 @@
 #pragma once
 
 #include <functional>
+#include <type_traits>
 #include <utility>
+
+#include "treeview/nodes/GridNode.h"
 
 namespace quillix {
 
+class WalkScope;
+struct GridDrag;
+struct TGridPaintInfo;
+
+// An argument that hands a node to a handler, by itself or in what it describes. Each such type
+// has a `Survived` beside it, which says whether its nodes are still in the tree.
+template <typename T>
+concept HandsNode = std::is_same_v<std::remove_cvref_t<T>, PGridNode> ||
+    std::is_same_v<std::remove_cvref_t<T>, GridDrag> ||
+    std::is_same_v<std::remove_cvref_t<T>, TGridPaintInfo>;
+
 // A slot for one handler. Firing an event that has none does nothing, so arguments passed by
 // reference keep the defaults that the caller gave them.
+//
+// Any handler may delete nodes, and a node event hands it some: such an event fires only inside a
+// WalkScope, so that a node deleted meanwhile stays readable while the caller looks at it, and the
+// firing answers whether every node that it handed over is still in the tree. Where the caller
+// goes on with a node afterwards, that answer (or a NodeRef) is what it may go on with.
 template <typename... Arguments>
 class Event {
 public:
@@ -17,16 +36,32 @@ public:
 
     explicit operator bool() const { return static_cast<bool>(handler_); }
 
-    void operator()(Arguments... arguments) const {
+    void operator()(Arguments... arguments) const requires(!(HandsNode<Arguments> || ...)) {
         if (handler_)
             handler_(std::forward<Arguments>(arguments)...);
     }
 
+    bool operator()(const WalkScope&, Arguments... arguments) const
+        requires(HandsNode<Arguments> || ...) {
+        if (handler_)
+            handler_(arguments...);
+        return (Kept(arguments) && ...);
+    }
+
 private:
+    template <typename Argument>
+    static bool Kept(const Argument& argument) {
+        if constexpr (HandsNode<Argument>)
+            return Survived(argument);
+        else
+            return true;
+    }
+
     std::function<void(Arguments...)> handler_;
 };
 
 // Fires an event whose last argument is a permission, granted unless the handler takes it away.
+// For a node event, the walk scope comes first among the arguments.
 template <typename Question, typename... Arguments>
 bool Allows(const Question& question, Arguments&&... arguments) {
     bool allowed = true;

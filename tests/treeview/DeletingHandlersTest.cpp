@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -51,6 +52,20 @@ struct Case {
 void Paint(TestGrid& grid) {
     grid.viewport()->repaint();
     QCoreApplication::processEvents();
+}
+
+void Hover(TestGrid& grid, const QString& name) {
+    const QPoint point = grid.Cells().GetDisplayRect(grid[name], 0, true).center();
+    QMouseEvent move(QEvent::MouseMove, point, grid.viewport()->mapToGlobal(point), Qt::NoButton,
+                     {}, {});
+    QApplication::sendEvent(grid.viewport(), &move);
+}
+
+// A drag that enters the tree over the row of `name`, and the mark that it leaves.
+void DragInto(TestGrid& grid, const QString& name) {
+    const QPoint point = grid.Cells().GetDisplayRect(grid[name], 0, true).center();
+    grid.DropSite().DragEnter({.point = point, .allowed = Qt::MoveAction});
+    EXPECT_EQ(grid.DropTarget().node, nullptr);
 }
 
 void Type(TestGrid& grid, const QString& character) {
@@ -217,6 +232,79 @@ const Case kCases[] = {
          grid.OnInitNode = [&](PGridNode, PGridNode node, TGridNodeInitStates&) { deleter(node); };
      },
      [](TestGrid& grid) { grid.Selection().SelectAll(false); }},
+    {"drag enter", "self",
+     [](TestGrid& grid, Deleter& deleter) {
+         grid.DropSite().OnDragOver = [&](GridDrag& drag, TDragState, bool& accept) {
+             accept = true;
+             deleter(drag.target);
+         };
+     },
+     [](TestGrid& grid) { DragInto(grid, "c"); }},
+    {"drag enter", "*",
+     [](TestGrid& grid, Deleter& deleter) {
+         grid.DropSite().OnDragOver = [&](GridDrag& drag, TDragState, bool& accept) {
+             accept = true;
+             deleter(drag.target);
+         };
+     },
+     [](TestGrid& grid) { DragInto(grid, "e"); }},
+    {"tooltip", "*",
+     [](TestGrid& grid, Deleter& deleter) {
+         grid.SetBehaviour({.HintMode = hmTooltip});
+         grid.OnGetText = [&grid](PGridNode node, TColumnIndex, TGridTextType, QString& text) {
+             text = grid.NameOf(node).repeated(40);
+         };
+         grid.OnGetHint = [&](PGridNode node, TColumnIndex, TGridTooltipLineBreakStyle&,
+                              QString& text) {
+             text = "hint";
+             deleter(node);
+         };
+     },
+     [](TestGrid& grid) {
+         Hover(grid, "c");
+         EXPECT_FALSE(grid.Has(tsHint));
+     }},
+    {"popup menu", "self",
+     [](TestGrid& grid, Deleter& deleter) {
+         grid.OnGetPopupMenu = [&](PGridNode node, TColumnIndex, QPoint, bool&, QMenu*&) {
+             deleter(node);
+         };
+     },
+     [](TestGrid& grid) {
+         const QPoint point = grid.Cells().GetDisplayRect(grid["c"], 0, true).center();
+         EXPECT_FALSE(grid.Menus().PopupAt(point));
+     }},
+    {"right click", "self",
+     [](TestGrid& grid, Deleter& deleter) {
+         grid.SetOption(toRightClickSelect);
+         grid.Selection().SetSelected(grid["c"], true);
+         grid.OnGetPopupMenu = [&](PGridNode node, TColumnIndex, QPoint, bool&, QMenu*&) {
+             deleter(node);
+         };
+     },
+     [](TestGrid& grid) {
+         const QPoint point = grid.Cells().GetDisplayRect(grid["c"], 0, true).center();
+         QTest::mouseClick(grid.viewport(), Qt::RightButton, {}, point);
+         EXPECT_EQ(grid.SelectedNames(), "");
+     }},
+    {"help", "self",
+     [](TestGrid& grid, Deleter& deleter) {
+         grid.Focus().SetFocusedNode(grid["c"]);
+         grid.OnGetHelpContext = [&](PGridNode node, TColumnIndex, int&) { deleter(node); };
+     },
+     [](TestGrid& grid) { EXPECT_FALSE(grid.Menus().ShowHelp()); }},
+    {"reset", "self",
+     [](TestGrid& grid, Deleter& deleter) { grid.OnResetNode = std::ref(deleter); },
+     [](TestGrid& grid) { grid.Initializer().ResetNode(grid["a"]); }},
+
+    {"move", "e",
+     [](TestGrid& grid, Deleter& deleter) {
+         grid.OnNodeMoving = [&](PGridNode, PGridNode target, bool&) { deleter(target); };
+     },
+     [](TestGrid& grid) {
+         grid.Structure().MoveTo(grid["b"], grid["e"], amAddChildLast, false);
+         EXPECT_EQ(grid.Outline(), "a(b c d) h");
+     }},
 };
 
 class DeletingHandlers : public testing::TestWithParam<Case> {};

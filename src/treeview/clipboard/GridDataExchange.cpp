@@ -161,8 +161,9 @@ bool GridDataExchange::CopyNodes(const QByteArray& payload, PGridNode target,
     const WalkScope walk(tree_.Nodes());
     while (!reader.AtEnd() && !(target && NodeStore::Gone(target))) {
         const NodeRef node(tree_.Nodes(), reader.ReadNodeFromStream(target, mode));
-        if (Allows(tree_.OnNodeCopying, node, UnlessRoot(target))) {
-            tree_.OnNodeCopied(node);
+        if (Allows(tree_.OnNodeCopying, walk, node, UnlessRoot(target))) {
+            tree_.OnNodeCopied(walk, node);
+
         } else {
             tree_.Structure().DeleteNode(node);
             all = false;

@@ -94,7 +94,7 @@ Qt::DropAction GridDropSite::Drop(GridDrag drag) {
     drag.target = tree_.DropTarget().node;
     drag.mode = drag.target ? tree_.DropTarget().mode : dmNowhere;
     drag.effect = acceptedEffect_;
-    OnDragDrop(drag);
+    OnDragDrop(WalkScope(tree_.Nodes()), drag);
     return drag.effect;
 }
 
@@ -102,7 +102,7 @@ void GridDropSite::DragLeave() {
     GridDrag drag{.mode = tree_.DropTarget().mode};
     Finish();
     bool accept = false;
-    OnDragOver(drag, dsDragLeave, accept);
+    OnDragOver(WalkScope(tree_.Nodes()), drag, dsDragLeave, accept);
 }
 
 void GridDropSite::ContentScrolled() {
@@ -153,7 +153,12 @@ Qt::DropAction GridDropSite::Ask(GridDrag& drag, TDragState state) {
     scrolledSinceAsked_ = false;
     drag.effect = SuggestDropEffect(drag.source == &tree_, drag.shift, drag.allowed);
     bool accept = false;
-    OnDragOver(drag, state, accept);
+    // A target that the handler deletes can be neither marked nor dropped on, whatever it said.
+    if (!OnDragOver(WalkScope(tree_.Nodes()), drag, state, accept)) {
+        drag.target = nullptr;
+        drag.mode = dmNowhere;
+        accept = false;
+    }
     return acceptedEffect_ = accept ? drag.effect : Qt::IgnoreAction;
 }
 

@@ -30,6 +30,10 @@ struct GridDrag {
     Qt::DropAction effect = Qt::IgnoreAction;
 };
 
+inline bool Survived(const GridDrag& drag) {
+    return Survived(drag.target);
+}
+
 // Copy from elsewhere and move within a tree, unless the keys ask for something that is allowed.
 Qt::DropAction SuggestDropEffect(bool sameTree, Qt::KeyboardModifiers shift,
                                  Qt::DropActions allowed);

@@ -6,7 +6,7 @@
 #include "treeview/DrawTreeGrid.h"
 #include "treeview/StringTreeGrid.h"
 #include "treeview/header/GridHeader.h"
-#include "treeview/nodes/GridNode.h"
+#include "treeview/nodes/NodeStore.h"
 #include "treeview/view/CellLayout.h"
 
 namespace quillix {
@@ -40,7 +40,7 @@ TGridHintData HintComposer::ForCell(PGridNode node, TColumnIndex column) const {
     QString text = tree_.toolTip();
     TGridTooltipLineBreakStyle breaks = hlbDefault;
     if (strings)
-        strings->OnGetHint(node, column, breaks, text);
+        strings->OnGetHint(WalkScope(tree_.Nodes()), node, column, breaks, text);
     return Plain(text, column);
 }
 
@@ -61,26 +61,30 @@ TGridHintData HintComposer::Plain(const QString& text, TColumnIndex column) cons
 TGridHintData HintComposer::Drawn(PGridNode node, TColumnIndex column) const {
     auto& tree = static_cast<TCustomDrawTreeGrid&>(tree_);
     QSize size(0, 0);
-    tree.OnGetHintSize(node, column, size);
+    if (!tree.OnGetHintSize(WalkScope(tree.Nodes()), node, column, size))
+        return {};
     return {.bounds = BesideMouse(size),
             .font = QToolTip::font(),
             .draw = [&tree, node, column](QPainter& painter, QRect rect) {
-                tree.OnDrawHint(painter, node, rect, column);
+                tree.OnDrawHint(WalkScope(tree.Nodes()), painter, node, rect, column);
             }};
 }
 
 // Lies exactly over the cell's text, and goes on where that is cut off.
 TGridHintData HintComposer::Tooltip(PGridNode node, TColumnIndex column) const {
     auto& tree = static_cast<TStringTreeGrid&>(tree_);
+    // Each handler asked on the way may delete the node; its record stays readable until the
+    // hint is made, and a node that went has no hint.
+    const WalkScope walk(tree.Nodes());
     if (!node->Has(vsMultiline) && !IsCutOff(node, column))
         return {};
     QString text;
     TGridTooltipLineBreakStyle breaks = hlbDefault;
     if (tree.OnGetHint)
-        tree.OnGetHint(node, column, breaks, text);
+        tree.OnGetHint(walk, node, column, breaks, text);
     else
         text = tree.Text(node, column);
-    if (text.isEmpty())
+    if (text.isEmpty() || NodeStore::Gone(node))
         return {};
 
     const bool wrapped =
@@ -97,8 +101,9 @@ TGridHintData HintComposer::Tooltip(PGridNode node, TColumnIndex column) const {
     QRect area(label.topLeft(), size + QSize(2 * margin, 0));
     if (DirectionOf(column) == Qt::RightToLeft)
         area.moveRight(label.right());
-    if (wrapped && (tree.viewport()->rect() + kViewportSlack).contains(area) &&
-        area.height() <= node->NodeHeight + kRowSlack)
+    if (NodeStore::Gone(node) ||
+        (wrapped && (tree.viewport()->rect() + kViewportSlack).contains(area) &&
+         area.height() <= node->NodeHeight + kRowSlack))
         return {};
 
     area.moveTopLeft(tree.viewport()->mapToGlobal(area.topLeft()));

@@ -3,6 +3,7 @@
 #include "treeview/BaseTreeGrid.h"
 #include "treeview/input/CellEditing.h"
 #include "treeview/nodes/GridFocus.h"
+#include "treeview/nodes/NodeStore.h"
 #include "treeview/view/CellLayout.h"
 
 namespace quillix {
@@ -12,9 +13,13 @@ QMenu* GridMenus::MenuFor(PGridNode node, TColumnIndex column, QPoint point) con
     if (menu || !tree_.OnGetPopupMenu)
         return menu;
     bool askParent = true;
+    // A handler may delete the node that it is asked about; the question then goes on with the
+    // parent that the node had.
     do {
-        tree_.OnGetPopupMenu(node, node ? column : NoColumn, point, askParent, menu);
-        node = node ? UnlessRoot(node->Parent) : nullptr;
+        const NodeRef parent(tree_.Nodes(), node ? UnlessRoot(node->Parent) : nullptr);
+        const bool kept = tree_.OnGetPopupMenu(WalkScope(tree_.Nodes()), node,
+                                               node ? column : NoColumn, point, askParent, menu);
+        node = kept && node ? UnlessRoot(node->Parent) : parent;
     } while (node && askParent && !menu);
     return menu;
 }
@@ -47,9 +52,12 @@ bool GridMenus::DoPopupMenu(PGridNode node, TColumnIndex column, QPoint point) {
 
 bool GridMenus::ShowHelp() const {
     int context = 0;
-    for (PGridNode node = tree_.Focus().FocusedNode(); UnlessRoot(node) && context == 0;
-         node = node->Parent)
-        tree_.OnGetHelpContext(node, tree_.Focus().FocusedColumn(), context);
+    for (PGridNode node = tree_.Focus().FocusedNode(); node && context == 0;) {
+        const NodeRef parent(tree_.Nodes(), UnlessRoot(node->Parent));
+        const bool kept = tree_.OnGetHelpContext(WalkScope(tree_.Nodes()), node,
+                                                 tree_.Focus().FocusedColumn(), context);
+        node = kept ? UnlessRoot(node->Parent) : parent;
+    }
     if (context == 0)
         context = HelpContext;
     if (context == 0 || !OnShowHelp)

@@ -70,6 +70,9 @@ void MouseInput::Press(const QMouseEvent& event) {
 
     const NodeRef node(tree_.Nodes(), hit.HitNode);
     const Click click = Classify(event, hit);
+    // Classifying asks handlers about the node, which may delete it.
+    if (hit.HitNode && !node)
+        return;
     const bool editable = hit.HitPositions.Has(hiOnItemLabel) || tree_.Has(toGridExtensions);
     if (click.left && click.selected && editable && !click.shift &&
         node == tree_.Focus().FocusedNode() && click.column == tree_.Focus().ColumnOrMain())
@@ -121,7 +124,7 @@ MouseInput::Click MouseInput::Classify(const QMouseEvent& event, const THitInfo&
     if (click.left && (click.onLabel || (click.onCell && tree_.Has(toFullRowDrag)))) {
         click.drags = tree_.Behaviour().DragMode == dmAutomatic || Dragging();
         if (!click.drags)
-            tree_.OnDragAllowed(click.node, hit.HitColumn, click.drags);
+            tree_.OnDragAllowed(WalkScope(tree_.Nodes()), click.node, hit.HitColumn, click.drags);
     }
     const bool opensMenu = event.button() == Qt::RightButton &&
                            tree_.Menus().MenuFor(click.node, hit.HitColumn, clickPosition_);
@@ -305,7 +308,7 @@ void MouseInput::SetHotNode(PGridNode node) {
         tree_.Repaints().InvalidateRow(old);
         tree_.Repaints().InvalidateRow(node);
     }
-    tree_.OnHotChange(old, node);
+    tree_.OnHotChange(WalkScope(tree_.Nodes()), old, node);
 }
 
 void MouseInput::UpdateCursor() {

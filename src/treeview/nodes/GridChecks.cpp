@@ -59,7 +59,7 @@ void GridChecks::SetCheckState(PGridNode node, TCheckState state) {
 void GridChecks::DoCheckClick(PGridNode node, TCheckState state) {
     const NodeRef clicked(tree_.Nodes(), node);
     if (ChangeCheckState(node, state) && clicked)
-        tree_.OnChecked(node);
+        tree_.OnChecked(WalkScope(tree_.Nodes()), node);
 }
 
 void GridChecks::Press(PGridNode node, TTreeGridState pending) {
@@ -89,7 +89,8 @@ void GridChecks::Release(PGridNode over) {
 }
 
 bool GridChecks::DoChecking(PGridNode node, TCheckState& state) const {
-    return !tree_.Has(toReadOnly) && Allows(tree_.OnChecking, node, state);
+    return !tree_.Has(toReadOnly) &&
+           Allows(tree_.OnChecking, WalkScope(tree_.Nodes()), node, state);
 }
 
 // The ancestors are asked before anything changes, so a refusal has nothing to undo.
@@ -176,7 +177,7 @@ void GridChecks::UpdateAncestors(PGridNode node, std::span<const TCheckState> st
     tree_.InvalidateNode(parent);
     UpdateAncestors(parent, states.subspan(1));
     if (parent)
-        tree_.OnChecked(parent);
+        tree_.OnChecked(WalkScope(tree_.Nodes()), parent);
 }
 
 }  // namespace quillix

@@ -21,7 +21,8 @@ void GridExpansion::ToggleNode(PGridNode node) {
         return;
     const MarkedNode toggling(tree_.Nodes(), node, vsToggling);
     const bool collapse = node->Has(vsExpanded);
-    if (!Allows(collapse ? tree_.OnCollapsing : tree_.OnExpanding, node) || !toggling)
+    const auto& question = collapse ? tree_.OnCollapsing : tree_.OnExpanding;
+    if (!Allows(question, WalkScope(tree_.Nodes()), node) || !toggling)
         return;
     if (collapse)
         Collapse(node);
@@ -45,7 +46,7 @@ void GridExpansion::Expand(PGridNode node) {
         ScrollToChildren(node);
     tree_.Animation().Play(node);
     if (!NodeStore::Gone(node))
-        tree_.OnExpanded(node);
+        tree_.OnExpanded(walk, node);
 }
 
 void GridExpansion::Collapse(PGridNode node) {
@@ -54,9 +55,7 @@ void GridExpansion::Collapse(PGridNode node) {
     tree_.Updates().LayoutChanged();
     tree_.Animation().Play(node);
 
-    const NodeRef collapsed(tree_.Nodes(), node);
-    tree_.OnCollapsed(node);
-    if (collapsed && tree_.Has(toAutoFreeOnCollapse))
+    if (tree_.OnCollapsed(WalkScope(tree_.Nodes()), node) && tree_.Has(toAutoFreeOnCollapse))
         tree_.Structure().DeleteChildren(node);
 }
 

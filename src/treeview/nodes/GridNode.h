@@ -133,6 +133,12 @@ inline PGridNode NextInPreOrder(const TGridNode* node, const TGridNode* within =
     return node->FirstChild ? node->FirstChild : NextAfterSubtree(node, within);
 }
 
+// Whether a node that a handler was given is still in its tree. Once the node is deleted, its
+// record answers only as long as a WalkScope keeps it.
+inline bool Survived(const TGridNode* node) {
+    return !node || node->TotalCount != 0;
+}
+
 // Null in place of the hidden root, which handlers never see.
 inline PGridNode UnlessRoot(PGridNode node) {
     return node && node->IsRoot() ? nullptr : node;

@@ -292,7 +292,7 @@ void GridStructure::FreeLeaf(PGridNode node) {
     store.ClearReferencesTo(node);
     const auto release = qScopeGuard([&] { store.Release(node); });
     if (node->Has(vsInitialized) || store.CarriesData(node))
-        tree_.OnFreeNode(node);
+        tree_.OnFreeNode(WalkScope(store), node);
 }
 
 void GridStructure::MoveTo(PGridNode source, PGridNode target, TGridNodeAttachMode mode,
@@ -312,8 +312,12 @@ void GridStructure::MoveTo(PGridNode source, PGridNode target, TGridNodeAttachMo
     TBaseTreeGrid& targetTree = *TreeFromNode(target);
     targetTree.Initializer().NeedChildren(targetTree.Initializer().Ready(target));
 
+    // The handler may delete the source or the target, and the target may lie in another tree.
     const NodeRef moved(tree_.Nodes(), source);
-    if (Allows(tree_.OnNodeMoving, source, UnlessRoot(target)) && moved) {
+    const WalkScope walk(tree_.Nodes());
+    const WalkScope arrival(targetTree.Nodes());
+    bool allowed = true;
+    if (tree_.OnNodeMoving(walk, source, UnlessRoot(target), allowed) && allowed) {
         if (&targetTree == &tree_)
             MoveWithin(source, target, mode, childrenOnly);
         else
@@ -333,7 +337,7 @@ void GridStructure::MoveWithin(PGridNode source, PGridNode target, TGridNodeAtta
     const auto move = [&](PGridNode node) {
         InternalDisconnectNode(node);
         InternalConnectNode(node, target, mode);
-        tree_.OnNodeMoved(node);
+        tree_.OnNodeMoved(WalkScope(tree_.Nodes()), node);
     };
     if (!childrenOnly) {
         move(source);

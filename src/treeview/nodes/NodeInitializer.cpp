@@ -19,7 +19,7 @@ void NodeInitializer::InitNode(PGridNode node) {
     const WalkScope walk(tree_.Nodes());
     node->States.Include(vsInitialized);
     TGridNodeInitStates states;
-    tree_.OnInitNode(UnlessRoot(node->Parent), node, states);
+    tree_.OnInitNode(walk, UnlessRoot(node->Parent), node, states);
     if (NodeStore::Gone(node))
         return;
 
@@ -51,7 +51,7 @@ void NodeInitializer::InitChildren(PGridNode node) {
         return;
     const WalkScope walk(tree_.Nodes());
     std::uint32_t count = node->ChildCount;
-    tree_.OnInitChildren(node, count);
+    tree_.OnInitChildren(walk, node, count);
     if (NodeStore::Gone(node))
         return;
     tree_.Structure().SetChildCount(node, count);
@@ -118,8 +118,10 @@ void NodeInitializer::ResetNode(PGridNode node) {
         tree_.Structure().Clear();
         return;
     }
-    tree_.OnResetNode(node);
+    if (!tree_.OnResetNode(WalkScope(tree_.Nodes()), node))
+        return;
     tree_.Structure().DeleteChildren(node);
+
     const TGridNodeStates dropped{vsInitialized, vsExpanded, vsHasChildren, vsInitialUserData};
     tree_.Nodes().SetStates(node, node->States - kTransientStates - dropped);
     tree_.InvalidateNode(node);

@@ -46,7 +46,7 @@ void CellPainter::Paint(PGridNode node, TColumnIndex column, QRect cell, bool la
     painter_.setClipRect(cell, Qt::IntersectClip);
     const QRect area = PaintGridLines(info, lastColumn);
     PaintColumnColor(info, area);
-    tree_.OnBeforeCellPaint(painter_, node, column, area);
+    tree_.OnBeforeCellPaint(WalkScope(tree_.Nodes()), painter_, node, column, area);
     if (NodeStore::Gone(node))
         return;
     PaintSelection(info, area);
@@ -63,7 +63,7 @@ void CellPainter::Paint(PGridNode node, TColumnIndex column, QRect cell, bool la
     if (!edited)
         tree_.PaintCell(info);
     if (!NodeStore::Gone(node))
-        tree_.OnAfterCellPaint(painter_, node, column, area);
+        tree_.OnAfterCellPaint(WalkScope(tree_.Nodes()), painter_, node, column, area);
 }
 
 QRect CellPainter::PaintGridLines(const TGridPaintInfo& info, bool lastColumn) const {

@@ -27,6 +27,10 @@ struct TGridPaintInfo : CellGeometry {
     bool highlighted = false;
 };
 
+inline bool Survived(const TGridPaintInfo& info) {
+    return Survived(info.node);
+}
+
 // The node that something is being dragged over, and where it would land.
 struct DropMark {
     explicit DropMark(NodeStore& store) : node(store) {}

@@ -82,7 +82,7 @@ private:
 
     void PaintRow(PGridNode node, QRect row) {
         bool customDraw = false;
-        tree_.OnBeforeItemPaint(painter_, node, row, customDraw);
+        tree_.OnBeforeItemPaint(WalkScope(tree_.Nodes()), painter_, node, row, customDraw);
         if (customDraw || NodeStore::Gone(node))
             return;
         EraseRow(node, row);
@@ -95,7 +95,7 @@ private:
                          {origin_.x(), row.top(), tree_.Cells().RowWidth(), row.height()}, true);
         if (NodeStore::Gone(node))
             return;
-        tree_.OnAfterItemPaint(painter_, node, row);
+        tree_.OnAfterItemPaint(WalkScope(tree_.Nodes()), painter_, node, row);
         if (node == tree_.DropTarget().node && tree_.Has(toShowDropmark) &&
             options_.Has(poDrawDropMark))
             PaintDropMark(row);
@@ -104,14 +104,14 @@ private:
     void EraseRow(PGridNode node, QRect row) {
         QColor color = tree_.Color();
         TItemEraseAction action = eaDefault;
-        tree_.OnBeforeItemErase(painter_, node, row, color, action);
+        tree_.OnBeforeItemErase(WalkScope(tree_.Nodes()), painter_, node, row, color, action);
         if (NodeStore::Gone(node))
             return;
         if (action == eaColor)
             painter_.fillRect(row, color);
         else if (action == eaDefault && options_.Has(poBackground))
             PaintBackground(row);
-        tree_.OnAfterItemErase(painter_, node, row);
+        tree_.OnAfterItemErase(WalkScope(tree_.Nodes()), painter_, node, row);
     }
 
     void PaintCells(PGridNode node, QRect row) {

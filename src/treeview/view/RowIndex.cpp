@@ -66,7 +66,7 @@ void RowIndex::MeasureItemHeight(PGridNode node) {
     node->States.Include(vsHeightMeasured);
     int height = node->NodeHeight;
     const WalkScope walk(tree_.Nodes());
-    tree_.OnMeasureItem(node, height);
+    tree_.OnMeasureItem(walk, node, height);
     if (NodeStore::Gone(node))
         return;
     if (node->Has(vsMultiline))
