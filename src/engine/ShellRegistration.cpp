@@ -1,15 +1,22 @@
-// Each verb is a desktop entry, which file managers offer for its MIME types. An entry listed for a
-// type is also a candidate to open it, and the user's own entries outrank the system's; so where no
-// default application was chosen ours would become it. To prevent that, the verbs are listed only
-// for types that another application opens, and the application that opened the type is written
-// down as its default in the list of the lowest rank; the entry records this so that unregistering
-// can take it back. A type that nothing else opens is left out: whatever is listed for it becomes
-// what opens it. The file verb is listed for every such type of file, since a type without a
-// supertype of its own is not reached through a more general one.
+// The preset type is a MIME package and a desktop entry that opens its files: that is what opening
+// a preset needs. The verbs are actions of the file managers, which associate nothing with a type,
+// so whatever opens a file or a folder stays as it was.
+//
+// Earlier versions offered the verbs as desktop entries listed for MIME types, and wrote a default
+// for each such type into the list of the lowest rank, recording each line in the entry. Those
+// lines are taken back where they still say what was written; a line that the user or a desktop has
+// changed since is theirs.
+//
+// Every step compares first and writes only what differs, and a cache is rebuilt only after its
+// source changed, so that saving unchanged settings leaves the home untouched.
 
 #include "engine/ShellRegistration.h"
 
+#include <unistd.h>
+
 #include <cerrno>
+
+#include <QHash>
 
 #include "platform/DesktopEntries.h"
 #include "platform/Exception.h"
@@ -20,32 +27,12 @@
 #include "unicode/runtime/WideFileSystem.h"
 
 namespace quillix {
-
-struct ShellRegistration::Verb {
-    const char* entry;
-    const char* caption;
-    const char* arguments;
-    // Null for every type of file.
-    const char* mimeTypes;
-    bool mayBeDefault;
-
-    QString Path() const { return DataHome() + "applications/" + entry; }
-};
-
-const ShellRegistration::Verb ShellRegistration::kLoadPreset{"quillix-load-preset.desktop",
-                                                             "Load Preset", "/load %f",
-                                                             "application/x-quillix-preset;", true};
-const ShellRegistration::Verb ShellRegistration::kAddFolder{
-    "quillix-add-folders.desktop", "Add to Quillix", "/enqueue %F", "inode/directory;", false};
-const ShellRegistration::Verb ShellRegistration::kAddFile{
-    "quillix-add-files.desktop", "Add to Quillix", "/enqueue %F", nullptr, false};
-
 namespace {
 
-constexpr char kEntrySection[] = "Desktop Entry";
+constexpr char kCaption[] = "Add to Quillix";
 constexpr char kKeptDefaultsKey[] = "X-Quillix-KeptDefaults";
-constexpr char kDefaultsSection[] = "Default Applications";
-constexpr char kTypesKey[] = "MimeType";
+constexpr const char* kOldVerbEntries[] = {"quillix-add-folders.desktop",
+                                           "quillix-add-files.desktop"};
 
 constexpr char kMimePackage[] = R"(<?xml version="1.0" encoding="UTF-8"?>
 <mime-info xmlns="http://www.freedesktop.org/standards/shared-mime-info">
@@ -58,94 +45,147 @@ constexpr char kMimePackage[] = R"(<?xml version="1.0" encoding="UTF-8"?>
 </mime-info>
 )";
 
+// What update-mime-database makes of the package above, when it is the only one.
+constexpr const char* kGeneratedMimeFiles[] = {"XMLnamespaces",
+                                               "aliases",
+                                               "generic-icons",
+                                               "globs",
+                                               "globs2",
+                                               "icons",
+                                               "magic",
+                                               "mime.cache",
+                                               "subclasses",
+                                               "treemagic",
+                                               "types",
+                                               "version",
+                                               "application/x-quillix-preset.xml"};
+
+QString ApplicationsFolder() {
+    return DataHome() + "applications/";
+}
+
+QString PresetEntryPath() {
+    return ApplicationsFolder() + "quillix-load-preset.desktop";
+}
+
+QString MimeFolder() {
+    return DataHome() + "mime/";
+}
+
 QString MimePackagePath() {
-    return DataHome() + "mime/packages/quillix.xml";
+    return MimeFolder() + "packages/quillix.xml";
 }
 
-QString DefaultsPath() {
-    return DataHome() + "applications/mimeapps.list";
+QString IconPath() {
+    return DataHome() +
+           QStringLiteral("icons/hicolor/%1x%1/apps/quillix.png").arg(ShellRegistration::kIconSize);
 }
 
-void Install(const QString& path, const QByteArray& content) {
+// Returns whether it wrote.
+bool InstallIfDiffers(const QString& path, const QByteArray& content) {
+    try {
+        if (EntryExists(path) && ReadWholeFile(path) == content)
+            return false;
+    } catch (const EStreamError&) {
+        // Written again below, which reports what is wrong.
+    }
     WideForceDirectories(FolderOf(path));
     WriteFileAtomically(path, content);
+    return true;
 }
 
-void Remove(const QString& path) {
-    if (EntryExists(path) && !WideDeleteFile(path)) {
+// The folders that the file leaves empty go with it, up to the data home. Returns whether the
+// file was there.
+bool Remove(const QString& path) {
+    if (!EntryExists(path))
+        return false;
+    if (!WideDeleteFile(path)) {
         const QString reason = WideSysErrorMessage(errno);
         throw EInOutError("Cannot delete file \"" + path + "\". " + reason);
     }
+    for (QString folder = FolderOf(path);
+         folder.size() > DataHome().size() && folder.startsWith(DataHome());
+         folder = FolderOf(folder.chopped(1))) {
+        if (rmdir(NativePath(folder.chopped(1))) != 0)
+            break;
+    }
+    return true;
 }
 
 // A desktop without the tool has no such cache either.
-void UpdateCache(const QString& tool, const QString& subfolder) {
+void UpdateCache(const QString& tool, const QString& folder) {
     QByteArray output;
-    const QStringList command{tool, DataHome() + subfolder};
+    const QStringList command{tool, folder};
     if (RunProgram(command, Captured::OutputAndErrors, output).value_or(0) != 0)
         throw Exception(tool + " failed:\r" + QString::fromUtf8(output));
 }
 
-// Folders, links, devices, addresses and kinds of media are not types of file.
-bool IsTypeOfFile(const QString& type) {
-    return !type.startsWith(u"inode/") && !type.startsWith(u"x-scheme-handler/") &&
-           !type.startsWith(u"x-content/");
-}
-
-// The types of the verb that another application opens.
-QStringList TypesToList(const char* mimeTypes, const QMap<QString, TypeOpener>& openers) {
-    QStringList types;
-    if (!mimeTypes) {
-        for (const QString& type : openers.keys()) {
-            if (IsTypeOfFile(type))
-                types += type;
-        }
-        return types;
-    }
-    for (const QString& type : QString(mimeTypes).split(u';', Qt::SkipEmptyParts)) {
-        if (openers.contains(type))
-            types += type;
-    }
-    return types;
-}
-
-// Writes down the default of each type that no list names yet; returns "type=entry;" for each.
-// A type whose default cannot be kept so is dropped from `types`: the list of the lowest rank
-// names something for it already, which the desktop passes over.
-QString KeepDefaults(QStringList& types, const QMap<QString, TypeOpener>& openers) {
-    TMemIniFile defaults(DefaultsPath());
-    QString written;
-    types.removeIf([&](const QString& type) {
-        const TypeOpener& opener = openers[type];
-        if (opener.chosen)
-            return false;
-        if (!defaults.ReadString(kDefaultsSection, type, {}).isEmpty())
-            return true;
-        defaults.WriteString(kDefaultsSection, type, opener.entry);
-        written += type + u'=' + opener.entry + u';';
-        return false;
-    });
-    if (!written.isEmpty()) {
-        WideForceDirectories(FolderOf(DefaultsPath()));
-        defaults.UpdateFile("\n");
-    }
-    return written;
-}
-
-void ReleaseDefaults(const QString& entryPath) {
-    const QString kept = TMemIniFile(entryPath).ReadString(kEntrySection, kKeptDefaultsKey, {});
-    if (kept.isEmpty() || !EntryExists(DefaultsPath()))
+// After an entry came or went. A cache that lists nothing is not kept.
+void RefreshApplications() {
+    if (!WideDirectoryExists(ApplicationsFolder()))
         return;
-    TMemIniFile defaults(DefaultsPath());
-    for (const QString& line : kept.split(u';', Qt::SkipEmptyParts)) {
-        const QString type = line.section(u'=', 0, 0);
-        if (defaults.ReadString(kDefaultsSection, type, {}) == line.section(u'=', 1))
-            defaults.DeleteKey(kDefaultsSection, type);
+    UpdateCache("update-desktop-database", ApplicationsFolder());
+    const QString cache = ApplicationsFolder() + "mimeinfo.cache";
+    try {
+        if (EntryExists(cache) && ReadWholeFile(cache).trimmed() == "[MIME Cache]")
+            Remove(cache);
+    } catch (const EStreamError&) {
+        // Somebody else's, then.
     }
-    if (defaults.ReadSections().size() == 1 && defaults.ReadSection(kDefaultsSection).isEmpty())
-        Remove(DefaultsPath());
+}
+
+// After the package came or went. Without packages the database is only what was made of ours.
+void RefreshMime() {
+    if (WideDirectoryExists(MimeFolder() + "packages")) {
+        UpdateCache("update-mime-database", MimeFolder());
+        return;
+    }
+    for (const char* generated : kGeneratedMimeFiles)
+        Remove(MimeFolder() + generated);
+}
+
+// Drops the defaults that the entry wrote down from the list, where they still hold.
+void ReleaseDefaults(const QString& entryPath) {
+    QString kept;
+    try {
+        kept = TMemIniFile(entryPath).ReadString("Desktop Entry", kKeptDefaultsKey, {});
+    } catch (const EStreamError&) {
+        return;
+    }
+    QHash<QByteArray, QByteArray> written;
+    for (const QString& line : kept.split(u';', Qt::SkipEmptyParts))
+        written.insert(line.section(u'=', 0, 0).toUtf8(), line.section(u'=', 1).toUtf8());
+    const QString listPath = ApplicationsFolder() + "mimeapps.list";
+    if (written.isEmpty() || !EntryExists(listPath))
+        return;
+
+    const QList<QByteArray> lines = ReadWholeFile(listPath).split('\n');
+    QByteArray list;
+    bool inDefaults = false;
+    bool released = false;
+    bool holdsMore = false;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QByteArray line = lines[i].trimmed();
+        const qsizetype equals = line.indexOf('=');
+        if (line.startsWith('[')) {
+            inDefaults = line == "[Default Applications]";
+        } else if (inDefaults && equals > 0) {
+            const auto value = written.constFind(line.first(equals).trimmed());
+            if (value != written.cend() && *value == line.sliced(equals + 1).trimmed()) {
+                released = true;
+                continue;
+            }
+        }
+        holdsMore |= !line.isEmpty() && line != "[Default Applications]";
+        list += lines[i] + (i + 1 < lines.size() ? "\n" : "");
+    }
+    if (!released)
+        return;
+    // A list that holds nothing else was made for these lines.
+    if (holdsMore)
+        WriteFileAtomically(listPath, list);
     else
-        defaults.UpdateFile("\n");
+        Remove(listPath);
 }
 
 }  // namespace
@@ -155,96 +195,88 @@ bool IsOwnDesktopEntry(const QString& entry) {
 }
 
 ShellRegistration::ShellRegistration(QString programFile, std::function<QByteArray()> drawIcon)
-    : programFile_(std::move(programFile)), drawIcon_(std::move(drawIcon)) {}
+    : programFile_(std::move(programFile)),
+      drawIcon_(std::move(drawIcon)),
+      actions_({"quillix-add", kCaption, "quillix", programFile_, "/enqueue"}) {}
 
 bool ShellRegistration::IsPresetTypeRegistered() const {
-    return EntryExists(MimePackagePath()) && EntryExists(kLoadPreset.Path());
+    return EntryExists(MimePackagePath()) && EntryExists(PresetEntryPath());
 }
 
 bool ShellRegistration::IsFolderVerbRegistered() const {
-    return IsOffered(kAddFolder);
+    return actions_.Installed().folders;
 }
 
 bool ShellRegistration::IsFileVerbRegistered() const {
-    return IsOffered(kAddFile);
-}
-
-bool ShellRegistration::IsOffered(const Verb& verb) {
-    try {
-        return !TMemIniFile(verb.Path()).ReadString(kEntrySection, kTypesKey, {}).isEmpty();
-    } catch (const EStreamError&) {
-        return false;
-    }
+    return actions_.Installed().files;
 }
 
 void ShellRegistration::RegisterPresetType(bool registered) const {
-    RegisterShellVerb(kLoadPreset, registered);
-    if (registered == EntryExists(MimePackagePath()))
-        return;
-    if (registered)
-        Install(MimePackagePath(), kMimePackage);
-    else
-        Remove(MimePackagePath());
-    UpdateCache("update-mime-database", "mime");
+    if (registered) {
+        if (!programFile_.isValidUtf16())
+            throw Exception("The desktop cannot start a program whose path is not UTF-8:\r" +
+                            programFile_);
+        const QString entry = QStringLiteral(
+                                  "[Desktop Entry]\nType=Application\nName=Load Preset\n"
+                                  "Icon=quillix\nExec=%1 /load %f\n"
+                                  "MimeType=application/x-quillix-preset;\nNoDisplay=true\n")
+                                  .arg(QuoteForExec(programFile_));
+        if (InstallIfDiffers(MimePackagePath(), kMimePackage))
+            UpdateCache("update-mime-database", MimeFolder());
+        if (InstallIfDiffers(PresetEntryPath(), entry.toUtf8()))
+            RefreshApplications();
+    } else {
+        if (Remove(PresetEntryPath()))
+            RefreshApplications();
+        if (Remove(MimePackagePath()))
+            RefreshMime();
+    }
+    UpdateIcon();
 }
 
 void ShellRegistration::RegisterFolderVerb(bool registered) const {
-    RegisterShellVerb(kAddFolder, registered);
+    ActionTargets targets = actions_.Installed();
+    targets.folders = registered;
+    RegisterVerbs(targets);
 }
 
 void ShellRegistration::RegisterFileVerb(bool registered) const {
-    RegisterShellVerb(kAddFile, registered);
+    ActionTargets targets = actions_.Installed();
+    targets.files = registered;
+    RegisterVerbs(targets);
 }
 
 void ShellRegistration::UninstallRegistrations() const {
     RegisterPresetType(false);
-    RegisterFolderVerb(false);
-    RegisterFileVerb(false);
+    RegisterVerbs({});
 }
 
-void ShellRegistration::RegisterShellVerb(const Verb& verb, bool registered) const {
-    // A verb that no type can offer is not registered, so that the settings tell the truth.
-    if (!registered || !WriteEntry(verb)) {
-        if (!EntryExists(verb.Path()))
-            return;
-        ReleaseDefaults(verb.Path());
-        Remove(verb.Path());
+void ShellRegistration::RemoveOldVerbEntries() const {
+    bool removed = false;
+    for (const char* entry : kOldVerbEntries) {
+        const QString path = ApplicationsFolder() + entry;
+        if (!EntryExists(path))
+            continue;
+        ReleaseDefaults(path);
+        removed |= Remove(path);
     }
+    if (removed) {
+        RefreshApplications();
+        UpdateIcon();
+    }
+}
+
+void ShellRegistration::RegisterVerbs(ActionTargets targets) const {
+    RemoveOldVerbEntries();
+    actions_.Install(targets);
     UpdateIcon();
-    UpdateCache("update-desktop-database", "applications");
-}
-
-bool ShellRegistration::WriteEntry(const Verb& verb) const {
-    if (!programFile_.isValidUtf16())
-        throw Exception("The desktop cannot start a program whose path is not UTF-8:\r" +
-                        programFile_);
-
-    QString kept = TMemIniFile(verb.Path()).ReadString(kEntrySection, kKeptDefaultsKey, {});
-    QString mimeTypes = verb.mimeTypes;
-    if (!verb.mayBeDefault) {
-        const auto openers = TypeOpeners(IsOwnDesktopEntry);
-        QStringList types = TypesToList(verb.mimeTypes, openers);
-        kept += KeepDefaults(types, openers);
-        if (types.isEmpty())
-            return false;
-        mimeTypes = types.join(u';') + u';';
-    }
-    const QString text = QStringLiteral(
-                             "[Desktop Entry]\nType=Application\nName=%1\nIcon=quillix\n"
-                             "Exec=%2 %3\nMimeType=%4\nNoDisplay=true\n%5=%6\n")
-                             .arg(verb.caption, QuoteForExec(programFile_), verb.arguments,
-                                  mimeTypes, kKeptDefaultsKey, kept);
-    Install(verb.Path(), text.toUtf8());
-    return true;
 }
 
 void ShellRegistration::UpdateIcon() const {
-    const QString path =
-        DataHome() + QStringLiteral("icons/hicolor/%1x%1/apps/quillix.png").arg(kIconSize);
-    if (!EntryExists(kLoadPreset.Path()) && !IsFolderVerbRegistered() && !IsFileVerbRegistered())
-        Remove(path);
-    else if (drawIcon_ && !EntryExists(path))
-        Install(path, drawIcon_());
+    if (!EntryExists(PresetEntryPath()) && !actions_.Installed().Any())
+        Remove(IconPath());
+    else if (drawIcon_ && !EntryExists(IconPath()))
+        InstallIfDiffers(IconPath(), drawIcon_());
 }
 
 }  // namespace quillix

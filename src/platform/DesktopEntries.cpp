@@ -1,15 +1,10 @@
 #include "platform/DesktopEntries.h"
 
-#include <unistd.h>
-
-#include <optional>
-
 #include <QRegularExpression>
 #include <QStandardPaths>
 
 #include "platform/Conversions.h"
 #include "platform/Exception.h"
-#include "platform/FileSystem.h"
 #include "platform/MemIniFile.h"
 #include "platform/Process.h"
 
@@ -28,58 +23,6 @@ QString Unescaped(const QString& value) {
         i += known >= 0;
     }
     return text;
-}
-
-QStringList EntriesIn(const QString& value) {
-    QStringList entries;
-    for (const QString& entry : value.split(u';', Qt::SkipEmptyParts)) {
-        if (!entry.trimmed().isEmpty())
-            entries += entry.trimmed();
-    }
-    return entries;
-}
-
-// The association lists of a folder, the one for the running desktop first.
-QStringList ListsIn(const QString& folder) {
-    QStringList lists;
-    for (const QString& desktop :
-         qEnvironmentVariable("XDG_CURRENT_DESKTOP").split(u':', Qt::SkipEmptyParts))
-        lists += folder + u'/' + desktop.toLower() + "-mimeapps.list";
-    return lists << folder + "/mimeapps.list";
-}
-
-// A list that cannot be read says nothing.
-std::optional<TMemIniFile> ReadList(const QString& path) {
-    try {
-        return TMemIniFile(path);
-    } catch (const EStreamError&) {
-        return std::nullopt;
-    }
-}
-
-bool IsProgram(const QString& program) {
-    if (program.isEmpty())
-        return false;
-    if (!program.contains(u'/'))
-        return !QStandardPaths::findExecutable(program).isEmpty();
-    const auto status = StatTarget(program);
-    return status && status->kind == EntryKind::File && access(NativePath(program), X_OK) == 0;
-}
-
-// Whether the desktop can start an entry: it is there and not hidden, and its program is found.
-// The desktop passes over any other, also where a list names it as a default.
-bool CanStart(const QString& entry) {
-    QString path = QStandardPaths::locate(QStandardPaths::ApplicationsLocation, entry);
-    // An entry in a subfolder is named with a dash in place of the delimiter.
-    if (path.isEmpty() && entry.contains(u'-'))
-        path = QStandardPaths::locate(QStandardPaths::ApplicationsLocation,
-                                      QString(entry).replace(entry.indexOf(u'-'), 1, u'/'));
-    const auto ini = path.isEmpty() ? std::nullopt : ReadList(path);
-    if (!ini || ini->ReadString("Desktop Entry", "Hidden", {}) == u"true")
-        return false;
-    const QString tryExec = Unescaped(ini->ReadString("Desktop Entry", "TryExec", {}));
-    return (tryExec.isEmpty() || IsProgram(tryExec)) &&
-           IsProgram(ExpandExec(ini->ReadString("Desktop Entry", "Exec", {}), {}).value(0));
 }
 
 QStringList Arguments(const QString& line) {
@@ -101,62 +44,6 @@ QString DefaultApplicationFor(const QString& mimeType) {
     QByteArray answer;
     RunProgram({"xdg-mime", "query", "default", mimeType}, Captured::Output, answer);
     return QString::fromUtf8(Trim(answer));
-}
-
-QMap<QString, TypeOpener> TypeOpeners(const std::function<bool(const QString&)>& ignored) {
-    QHash<QString, bool> startable;
-    const auto canStart = [&](const QString& entry) {
-        const auto known = startable.constFind(entry);
-        return known != startable.cend() ? *known : *startable.insert(entry, CanStart(entry));
-    };
-    QMap<QString, TypeOpener> associated;
-    QMap<QString, QString> chosen;
-    QMap<QString, QStringList> removed;
-    const auto associate = [&](const QString& type, const QString& entry) {
-        if (!ignored(entry) && !associated.contains(type) && !removed[type].contains(entry) &&
-            canStart(entry))
-            associated.insert(type, {entry, false});
-    };
-    const auto readLists = [&](const QString& folder) {
-        for (const QString& path : ListsIn(folder)) {
-            const auto list = ReadList(path);
-            if (!list)
-                continue;
-            // A default counts when it can start; the first list that names one decides.
-            for (const QString& type : list->ReadSection("Default Applications")) {
-                for (const QString& entry :
-                     EntriesIn(list->ReadString("Default Applications", type, {}))) {
-                    if (chosen.contains(type) || ignored(entry) || !canStart(entry))
-                        continue;
-                    chosen.insert(type, entry);
-                }
-            }
-            for (const QString& type : list->ReadSection("Added Associations")) {
-                for (const QString& entry :
-                     EntriesIn(list->ReadString("Added Associations", type, {})))
-                    associate(type, entry);
-            }
-            for (const QString& type : list->ReadSection("Removed Associations"))
-                removed[type] += EntriesIn(list->ReadString("Removed Associations", type, {}));
-        }
-    };
-
-    for (const QString& folder :
-         QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation))
-        readLists(folder);
-    for (const QString& folder :
-         QStandardPaths::standardLocations(QStandardPaths::ApplicationsLocation)) {
-        readLists(folder);
-        if (const auto cache = ReadList(folder + "/mimeinfo.cache")) {
-            for (const QString& type : cache->ReadSection("MIME Cache")) {
-                for (const QString& entry : EntriesIn(cache->ReadString("MIME Cache", type, {})))
-                    associate(type, entry);
-            }
-        }
-    }
-    for (auto it = chosen.cbegin(); it != chosen.cend(); ++it)
-        associated.insert(it.key(), {it.value(), true});
-    return associated;
 }
 
 QString QuoteForExec(const QString& argument) {

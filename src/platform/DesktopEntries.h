@@ -1,8 +1,5 @@
 #pragma once
 
-#include <functional>
-
-#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -16,19 +13,6 @@ QString DataHome();
 
 // The entry that opens files of this MIME type; empty when there is none.
 QString DefaultApplicationFor(const QString& mimeType);
-
-// What opens files of one MIME type when the user has not said otherwise.
-struct TypeOpener {
-    QString entry;
-    // Named in a list of defaults, rather than merely associated with the type.
-    bool chosen = false;
-};
-
-// Every MIME type that an application is associated with or chosen for, and the application that
-// the desktop opens it with, leaving out the entries that `ignored` names. The lists in the user's
-// configuration come first, then the system's, then those beside the applications and the
-// applications' own caches, the user's before the system's. Unreadable lists count as empty.
-QMap<QString, TypeOpener> TypeOpeners(const std::function<bool(const QString&)>& ignored);
 
 // One argument, as it must stand in the Exec line of an entry.
 QString QuoteForExec(const QString& argument);

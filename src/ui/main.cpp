@@ -3,6 +3,7 @@
 
 #include <QApplication>
 
+#include "engine/ShellRegistration.h"
 #include "platform/Exception.h"
 #include "platform/InstanceChannel.h"
 #include "ui/Application.h"
@@ -57,6 +58,12 @@ int Run(int argc, char** argv) {
     if (request.kind == StartupRequest::Kind::Enqueue && channel.IsAnotherInstanceRunning())
         return HandOver(channel, request.paths);
     channel.Listen();
+    // A home that cannot be cleaned now is cleaned at a later start or by the settings' Save,
+    // which reports what stands in the way.
+    try {
+        ShellRegistration(programFile).RemoveOldVerbEntries();
+    } catch (const Exception&) {
+    }
 
     const Gui gui(argv);
     Application application(programFile);

@@ -121,14 +121,35 @@ TEST_F(Program, RunsFromAReadOnlyFolderAndSaysWhatItCouldNotSave) {
     EXPECT_EQ(home.Read("Presets/[default].qlp"), preset);
 }
 
+// As earlier versions offered the verb on files: an entry, and a default written down for it.
+void WriteOldEntry(const FakeDesktop& desktop) {
+    desktop.user.Write("applications/quillix-add-files.desktop",
+                       "[Desktop Entry]\nType=Application\nName=Add to Quillix\n"
+                       "Exec=quillix /enqueue %F\nMimeType=text/plain;\nNoDisplay=true\n"
+                       "X-Quillix-KeptDefaults=text/plain=viewer.desktop;\n");
+    desktop.user.Write("applications/mimeapps.list",
+                       "[Default Applications]\ntext/plain=viewer.desktop\n");
+}
+
 TEST_F(Program, UninstallsWithoutADisplay) {
     const FakeDesktop desktop;
     const ShellRegistration registration(path);
     registration.RegisterPresetType(true);
     registration.RegisterFolderVerb(true);
+    WriteOldEntry(desktop);
     EXPECT_EQ(RunWithoutDisplay({"/uninstall"}), "");
-    EXPECT_FALSE(registration.IsPresetTypeRegistered());
-    EXPECT_FALSE(OutputOf({"gio", "mime", "inode/directory"}).contains("quillix"));
+    EXPECT_FALSE(registration.IsPresetTypeRegistered() || registration.IsFolderVerbRegistered());
+    EXPECT_EQ(desktop.user.Entries() + desktop.config.Entries(), QStringList());
+}
+
+TEST_F(Program, AStartTakesBackWhatEarlierVersionsRegistered) {
+    const FakeDesktop desktop;
+    WriteOldEntry(desktop);
+    QProcess running;
+    Start(running, {});
+    running.kill();
+    running.waitForFinished();
+    EXPECT_EQ(desktop.user.Entries(), QStringList());
 }
 
 TEST(Clipboard, AnotherProgramReadsTheCutFiles) {

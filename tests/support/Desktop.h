@@ -23,6 +23,7 @@ public:
         qputenv("XDG_DATA_HOME", user.Path().toUtf8());
         qputenv("XDG_CONFIG_HOME", config.Path().toUtf8());
         qputenv("XDG_DATA_DIRS", system.Path().toUtf8());
+        qputenv("XDG_CONFIG_DIRS", system.Path("xdg").toUtf8());
         OutputOf({"ln", "-s", "/usr/share/mime", system.Path("mime")});
         system.MakeFolder("applications");
         if (!viewerTypes.isEmpty()) {
@@ -39,6 +40,7 @@ public:
         qunsetenv("XDG_DATA_HOME");
         qunsetenv("XDG_CONFIG_HOME");
         qunsetenv("XDG_DATA_DIRS");
+        qunsetenv("XDG_CONFIG_DIRS");
     }
 
     // Installs an application of the system; `lines` go into its entry.

@@ -1,0 +1,441 @@
+// Every family gets one action for both kinds of target, since the file managers offer an action
+// only where each selected item matches it: a folder action and a file action of their own would
+// leave a mixed selection with neither. Most formats are files of their own, which are compared and
+// replaced whole. Thunar keeps every action in one file, so ours is found there by its unique id
+// and edited in place, leaving each other byte where it was.
+//
+// The program's path passes through up to three layers on its way to a command, and each is quoted
+// from the inside out: the command line that the file manager splits (POSIX quoting where a shell
+// or its like splits it, the desktop entry's double quotes where the desktop entry's rules do),
+// then the "%" codes, then the file's own escapes (key file backslashes, XML entities).
+
+#include "platform/FileManagerActions.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <iterator>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QXmlStreamReader>
+
+#include "platform/DesktopEntries.h"
+#include "platform/Exception.h"
+#include "platform/FileSystem.h"
+#include "platform/SystemError.h"
+#include "platform/WholeFile.h"
+
+namespace quillix {
+namespace {
+
+// One argument for a POSIX shell, and for GLib's splitter, which reads the same quotes.
+QString ShellQuoted(const QString& text) {
+    return u'\'' + QString(text).replace(u'\'', R"('\'')") + u'\'';
+}
+
+QString WithoutCodes(const QString& text) {
+    return QString(text).replace(u'%', "%%");
+}
+
+QString KeyFileValue(const QString& text) {
+    return QString(text).replace(u'\\', R"(\\)");
+}
+
+// The desktop entry's double quotes, in which KDE's parser reads "%" as itself.
+QString KdeQuoted(const QString& text) {
+    static const QRegularExpression kReserved(R"((["`$\\]))");
+    return KeyFileValue(u'"' + QString(text).replace(kReserved, R"(\\1)") + u'"');
+}
+
+QString XmlText(const QString& text) {
+    return QString(text).replace(u'&', "&amp;").replace(u'<', "&lt;").replace(u'>', "&gt;");
+}
+
+// The kinds of file that Thunar tells apart; an action for files names them all.
+constexpr const char* kThunarFileKinds[] = {"audio-files", "image-files", "other-files",
+                                            "text-files", "video-files"};
+
+struct OwnFile {
+    QString path;
+    QByteArray content;
+    bool executable = false;
+};
+
+struct ThunarAction {
+    qsizetype begin = 0;
+    qsizetype end = 0;
+    QString command;
+    bool folders = false;
+    int fileKinds = 0;
+
+    ActionTargets Targets() const {
+        return {folders, fileKinds == static_cast<int>(std::size(kThunarFileKinds))};
+    }
+};
+
+// The actions of a uca.xml, and where its root ends.
+struct ThunarFile {
+    std::vector<std::pair<QString, ThunarAction>> actions;
+    qsizetype rootEnd = -1;
+};
+
+ThunarFile ReadThunarFile(const QString& text, const QString& path) {
+    ThunarFile file;
+    QXmlStreamReader reader(text);
+    // The reader's offset is exact after a tag, and a tag holds no other "<".
+    const auto tagStart = [&] { return text.lastIndexOf(u'<', reader.characterOffset() - 1); };
+    int depth = 0;
+    std::optional<std::pair<QString, ThunarAction>> action;
+    while (!reader.atEnd()) {
+        const auto token = reader.readNext();
+        if (token == QXmlStreamReader::StartElement) {
+            ++depth;
+            const auto name = reader.name();
+            if (depth == 2 && name == u"action") {
+                action.emplace();
+                action->second.begin = tagStart();
+            } else if (action && depth == 3) {
+                if (name == u"unique-id" || name == u"command") {
+                    const QString value = reader.readElementText();
+                    --depth;
+                    (name == u"unique-id" ? action->first : action->second.command) = value;
+                } else if (name == u"directories") {
+                    action->second.folders = true;
+                } else {
+                    for (const char* kind : kThunarFileKinds)
+                        action->second.fileKinds += name == QLatin1String(kind);
+                }
+            }
+        } else if (token == QXmlStreamReader::EndElement) {
+            if (depth == 2 && action) {
+                action->second.end = reader.characterOffset();
+                file.actions.push_back(*std::exchange(action, std::nullopt));
+            } else if (depth == 1) {
+                file.rootEnd = tagStart();
+            }
+            --depth;
+        }
+    }
+    // An empty root written as one tag has no place for another action.
+    if (reader.hasError() || file.rootEnd < 0 ||
+        !QStringView(text).sliced(file.rootEnd).startsWith(u"</"))
+        throw EReadError("Cannot read the actions in \"" + path + "\": " +
+                         (reader.hasError() ? reader.errorString() : "they have no end tag."));
+    return file;
+}
+
+// The blanks before `begin` on its line and the line's end after `end`, where nothing else is.
+std::pair<qsizetype, qsizetype> WholeLines(const QString& text, qsizetype begin, qsizetype end) {
+    qsizetype first = begin;
+    while (first > 0 && (text[first - 1] == u' ' || text[first - 1] == u'\t'))
+        --first;
+    qsizetype last = end;
+    while (last < text.size() && (text[last] == u' ' || text[last] == u'\t'))
+        ++last;
+    if ((first == 0 || text[first - 1] == u'\n') && last < text.size() && text[last] == u'\n')
+        return {first, last + 1};
+    return {begin, end};
+}
+
+QString ThunarPath() {
+    return ConfigHome() + "Thunar/uca.xml";
+}
+
+// What Thunar starts from when the user has none: the system's file, else no action at all.
+QByteArray ThunarSeed() {
+    const QStringList folders =
+        QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation);
+    for (qsizetype i = 1; i < folders.size(); ++i) {
+        const QString path = folders[i] + "/Thunar/uca.xml";
+        if (EntryExists(path)) {
+            try {
+                return ReadWholeFile(path);
+            } catch (const EStreamError&) {
+                // Thunar could not read it either.
+            }
+        }
+    }
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<actions>\n</actions>\n";
+}
+
+QString Decoded(const QByteArray& bytes, const QString& path) {
+    QString text = QString::fromUtf8(bytes);
+    if (text.toUtf8() != bytes)
+        throw EReadError("Cannot read the actions in \"" + path + "\": it is not UTF-8.");
+    return text;
+}
+
+bool HasContent(const OwnFile& file) {
+    const auto status = StatEntry(file.path);
+    if (!status || status->kind != EntryKind::File ||
+        (file.executable && (status->permissions & S_IXUSR) == 0))
+        return false;
+    try {
+        return ReadWholeFile(file.path) == file.content;
+    } catch (const EStreamError&) {
+        return false;
+    }
+}
+
+[[noreturn]] void RaiseInOutError(const QString& what, const QString& path) {
+    const QString reason = SysErrorMessage(errno);
+    throw EInOutError(what + " \"" + path + "\". " + reason);
+}
+
+void MakeFolders(const QString& folder) {
+    for (qsizetype end = folder.indexOf(u'/', 1); end >= 0; end = folder.indexOf(u'/', end + 1)) {
+        if (mkdir(NativePath(folder.first(end)), 0777) != 0 && errno != EEXIST)
+            RaiseInOutError("Cannot create folder", folder.first(end));
+    }
+}
+
+void Write(const QString& path, const QByteArray& content, bool executable) {
+    MakeFolders(FolderOf(path));
+    WriteFileAtomically(path, content);
+    // Whoever may read it may run it, as the umask left it.
+    const auto status = StatEntry(path);
+    const mode_t mode = status ? status->permissions & 07777 : 0;
+    if (executable && chmod(NativePath(path), mode | (mode & 0444) >> 2) != 0) {
+        const QString reason = SysErrorMessage(errno);
+        throw EInOutError("Cannot make \"" + path + "\" executable. " + reason);
+    }
+}
+
+// Deletes the folders that the file leaves empty, up to the base folder, which stays.
+void RemoveFile(const QString& path, const QString& base) {
+    if (unlink(NativePath(path)) != 0)
+        RaiseInOutError("Cannot delete file", path);
+    for (QString folder = FolderOf(path); folder.size() > base.size() && folder.startsWith(base);
+         folder = FolderOf(folder.chopped(1))) {
+        if (rmdir(NativePath(folder.chopped(1))) != 0)
+            break;
+    }
+}
+
+void CheckProgram(const QString& program) {
+    if (!program.isValidUtf16())
+        throw Exception("The file managers cannot start a program whose path is not UTF-8:\r" +
+                        program);
+    // Not every format can carry them, and none of the file managers reads them back alike.
+    for (const QChar unit : program) {
+        if (unit.unicode() < 0x20 || unit.unicode() == 0x7F)
+            throw Exception(
+                "The file managers cannot start a program whose path holds a line break or "
+                "another control character:\r" +
+                program);
+    }
+}
+
+}  // namespace
+
+QString ConfigHome() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + u'/';
+}
+
+FileManagerActions::FileManagerActions(ActionCommand command) : command_(std::move(command)) {}
+
+namespace {
+
+// The command line of the GLib-based file managers, which put the paths in for "%F".
+QString SplitCommand(const ActionCommand& command) {
+    return WithoutCodes(ShellQuoted(command.program)) + u' ' + command.argument + " %F";
+}
+
+// Adds each selected path to the command line that ends the script. The file managers that run
+// scripts give the selection as arguments too, but relative and with "%f" taken out of names; the
+// list of addresses has every unusual byte percent-encoded, so any name comes through it whole.
+constexpr char kScript[] = R"(#!/bin/sh
+newline='
+'
+uris=${CAJA_SCRIPT_SELECTED_URIS:-$NAUTILUS_SCRIPT_SELECTED_URIS}
+if [ -n "$uris" ]; then
+    set --
+    rest=$uris$newline
+    while [ -n "$rest" ]; do
+        uri=${rest%%"$newline"*}
+        rest=${rest#*"$newline"}
+        case $uri in
+        file://*) encoded=/${uri#file://*/} ;;
+        *) continue ;;
+        esac
+        path=
+        while :; do
+            case $encoded in
+            *%[0-9A-Fa-f][0-9A-Fa-f]*) ;;
+            *) break ;;
+            esac
+            path=$path${encoded%%\%*}
+            encoded=${encoded#*%}
+            hex=${encoded%"${encoded#??}"}
+            case $hex in
+            [0-9A-Fa-f][0-9A-Fa-f])
+                byte=$(printf "\\$(printf %03o "0x$hex")X")
+                path=$path${byte%X}
+                encoded=${encoded#??}
+                ;;
+            *) path=$path% ;;
+            esac
+        done
+        set -- "$@" "$path$encoded"
+    done
+else
+    for selected do
+        case $selected in
+        /*) ;;
+        *) selected=${PWD%/}/$selected ;;
+        esac
+        set -- "$@" "$selected"
+        shift
+    done
+fi
+[ $# -gt 0 ] || exit 0
+)";
+
+std::vector<OwnFile> OwnFiles(const ActionCommand& command, ActionTargets targets) {
+    const bool both = targets.folders && targets.files;
+    const auto pick = [&](const char* folders, const char* files, const char* all) {
+        return QString(both ? all : targets.folders ? folders : files);
+    };
+    const QString types = pick("inode/directory;", "all/allfiles;", "all/all;");
+    const QString entryCommand = QuoteForExec(command.program) + u' ' + command.argument + " %F";
+
+    const QString actions =
+        QStringLiteral(
+            "[Desktop Entry]\nType=Action\nName=%1\nIcon=%2\nProfiles=main;\n\n"
+            "[X-Action-Profile main]\nName=%1\nMimeTypes=%3\nSelectionCount=>0\nExec=%4\n")
+            .arg(command.caption, command.icon, types, entryCommand);
+    const QString nemo =
+        QStringLiteral(
+            "[Nemo Action]\nName=%1\nIcon-Name=%2\nExec=%3\nSelection=notnone\nExtensions=%4\n")
+            .arg(command.caption, command.icon, KeyFileValue(SplitCommand(command)),
+                 pick("dir;", "nodirs;", "any;"));
+    const QString serviceMenu =
+        QStringLiteral(
+            "[Desktop Entry]\nType=Service\nX-KDE-ServiceTypes=KonqPopupMenu/Plugin\n"
+            "MimeType=%1\nActions=main;\n\n"
+            "[Desktop Action main]\nName=%2\nIcon=%3\nExec=%4\n")
+            .arg(types, command.caption, command.icon,
+                 KdeQuoted(command.program) + u' ' + command.argument + " %F");
+    const QString script = QString(kScript) + "exec " + ShellQuoted(command.program) + u' ' +
+                           command.argument + " \"$@\"\n";
+
+    return {
+        {DataHome() + "file-manager/actions/" + command.id + ".desktop", actions.toUtf8()},
+        {DataHome() + "nemo/actions/" + command.id + ".nemo_action", nemo.toUtf8()},
+        {DataHome() + "kio/servicemenus/" + command.id + ".desktop", serviceMenu.toUtf8(), true},
+        {DataHome() + "nautilus/scripts/" + command.caption, script.toUtf8(), true},
+        {ConfigHome() + "caja/scripts/" + command.caption, script.toUtf8(), true},
+    };
+}
+
+QString ThunarActionText(const ActionCommand& command, ActionTargets targets) {
+    QString text =
+        QStringLiteral(
+            "<action>\n\t<icon>%1</icon>\n\t<name>%2</name>\n\t<unique-id>%3</unique-id>\n"
+            "\t<command>%4</command>\n\t<patterns>*</patterns>\n")
+            .arg(XmlText(command.icon), XmlText(command.caption), XmlText(command.id),
+                 XmlText(SplitCommand(command)));
+    if (targets.folders)
+        text += "\t<directories/>\n";
+    if (targets.files) {
+        for (const char* kind : kThunarFileKinds)
+            text += QStringLiteral("\t<%1/>\n").arg(kind);
+    }
+    return text + "</action>";
+}
+
+// Our action in Thunar's file, if there is one that it can read.
+std::optional<ThunarAction> FindThunarAction(const ThunarFile& file, const QString& id) {
+    for (const auto& [actionId, action] : file.actions) {
+        if (actionId == id)
+            return action;
+    }
+    return std::nullopt;
+}
+
+bool InstallThunarAction(const ActionCommand& command, ActionTargets targets) {
+    const QString path = ThunarPath();
+    const bool exists = EntryExists(path);
+    if (!exists && !targets.Any())
+        return false;
+    QString text = Decoded(exists ? ReadWholeFile(path) : ThunarSeed(), path);
+    const ThunarFile file = ReadThunarFile(text, path);
+    const auto ours = FindThunarAction(file, command.id);
+    if (ours && targets.Any() && ours->command == SplitCommand(command) &&
+        ours->Targets() == targets)
+        return false;
+    if (!ours && !targets.Any())
+        return false;
+
+    if (!targets.Any()) {
+        const auto [begin, end] = WholeLines(text, ours->begin, ours->end);
+        text.remove(begin, end - begin);
+    } else if (ours) {
+        text.replace(ours->begin, ours->end - ours->begin, ThunarActionText(command, targets));
+    } else {
+        // On a line of its own, before the root's end tag.
+        qsizetype lineStart = file.rootEnd;
+        while (lineStart > 0 && (text[lineStart - 1] == u' ' || text[lineStart - 1] == u'\t'))
+            --lineStart;
+        const bool ownLine = lineStart == 0 || text[lineStart - 1] == u'\n';
+        text.insert(ownLine ? lineStart : file.rootEnd,
+                    (ownLine ? "" : "\n") + ThunarActionText(command, targets) + u'\n');
+    }
+    const QByteArray result = text.toUtf8();
+    // A file that holds only what Thunar would start from anyway is not needed.
+    if (!targets.Any() && result == ThunarSeed())
+        RemoveFile(path, ConfigHome());
+    else
+        Write(path, result, false);
+    return true;
+}
+
+}  // namespace
+
+ActionTargets FileManagerActions::Installed() const {
+    std::optional<ThunarAction> thunar;
+    try {
+        const QString path = ThunarPath();
+        thunar =
+            FindThunarAction(ReadThunarFile(Decoded(ReadWholeFile(path), path), path), command_.id);
+    } catch (const EStreamError&) {
+        return {};
+    }
+    if (!thunar || thunar->command != SplitCommand(command_))
+        return {};
+    const ActionTargets targets = thunar->Targets();
+    if (!targets.Any())
+        return {};
+    for (const OwnFile& file : OwnFiles(command_, targets)) {
+        if (!HasContent(file))
+            return {};
+    }
+    return targets;
+}
+
+bool FileManagerActions::Install(ActionTargets targets) const {
+    if (targets.Any())
+        CheckProgram(command_.program);
+    // First the file that is not only ours, which may be one that cannot be read.
+    bool changed = InstallThunarAction(command_, targets);
+    for (const OwnFile& file : OwnFiles(command_, targets)) {
+        const QString base = file.path.startsWith(DataHome()) ? DataHome() : ConfigHome();
+        if (!targets.Any()) {
+            if (StatEntry(file.path)) {
+                RemoveFile(file.path, base);
+                changed = true;
+            }
+        } else if (!HasContent(file)) {
+            Write(file.path, file.content, file.executable);
+            changed = true;
+        }
+    }
+    return changed;
+}
+
+}  // namespace quillix
