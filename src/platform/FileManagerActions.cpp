@@ -263,25 +263,36 @@ if [ -n "$uris" ]; then
         file://*) encoded=/${uri#file://*/} ;;
         *) continue ;;
         esac
-        path=
+        # One printf a path turns the bytes, written in octal, back into themselves.
+        format=
         while :; do
             case $encoded in
-            *%[0-9A-Fa-f][0-9A-Fa-f]*) ;;
+            *[%\\]*) ;;
             *) break ;;
             esac
-            path=$path${encoded%%\%*}
-            encoded=${encoded#*%}
-            hex=${encoded%"${encoded#??}"}
-            case $hex in
-            [0-9A-Fa-f][0-9A-Fa-f])
-                byte=$(printf "\\$(printf %03o "0x$hex")X")
-                path=$path${byte%X}
-                encoded=${encoded#??}
+            head=${encoded%%[%\\]*}
+            encoded=${encoded#"$head"}
+            format=$format$head
+            case $encoded in
+            %[0-9A-Fa-f][0-9A-Fa-f]*)
+                hex=${encoded#%}
+                hex=${hex%"${hex#??}"}
+                byte=$((0x$hex))
+                format=$format\\$((byte / 64))$((byte / 8 % 8))$((byte % 8))
+                encoded=${encoded#%??}
                 ;;
-            *) path=$path% ;;
+            %*)
+                format=$format%%
+                encoded=${encoded#%}
+                ;;
+            *)
+                format=$format\\\\
+                encoded=${encoded#?}
+                ;;
             esac
         done
-        set -- "$@" "$path$encoded"
+        path=$(printf "$format${encoded}X")
+        set -- "$@" "${path%X}"
     done
 else
     for selected do
