@@ -180,14 +180,13 @@ void TBaseTreeGrid::PaintCell(const TGridPaintInfo&) {}
 
 int TBaseTreeGrid::MatchSearchText(PGridNode node, const QString& text) {
     int result = 0;
-    OnIncrementalSearch(WalkScope(Nodes()), node, text, result);
+    OnIncrementalSearch.Tell(WalkScope(Nodes()), node, text, result);
     return result;
 }
 
 std::shared_ptr<IGridEditLink> TBaseTreeGrid::DoCreateEditor(PGridNode node, TColumnIndex column) {
     std::shared_ptr<IGridEditLink> link;
-    OnCreateEditor(WalkScope(Nodes()), node, column, link);
-
+    OnCreateEditor.Tell(WalkScope(Nodes()), node, column, link);
     if (OnCreateEditor && !link)
         RaiseGridError(QStringLiteral("Edit link must not be nil."), kHelpNoEditLink);
     return link;

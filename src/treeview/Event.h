@@ -24,8 +24,9 @@ concept HandsNode = std::is_same_v<std::remove_cvref_t<T>, PGridNode> ||
 //
 // Any handler may delete nodes, and a node event hands it some: such an event fires only inside a
 // WalkScope, so that a node deleted meanwhile stays readable while the caller looks at it, and the
-// firing answers whether every node that it handed over is still in the tree. Where the caller
-// goes on with a node afterwards, that answer (or a NodeRef) is what it may go on with.
+// firing answers whether every node that it handed over is still in the tree. The caller goes on
+// with a node only on that answer, or through a NodeRef; Tell fires where it has nothing more to do
+// with the nodes.
 template <typename... Arguments>
 class Event {
 public:
@@ -41,11 +42,16 @@ public:
             handler_(std::forward<Arguments>(arguments)...);
     }
 
-    bool operator()(const WalkScope&, Arguments... arguments) const
+    [[nodiscard]] bool operator()(const WalkScope&, Arguments... arguments) const
         requires(HandsNode<Arguments> || ...) {
         if (handler_)
             handler_(arguments...);
         return (Kept(arguments) && ...);
+    }
+
+    void Tell(const WalkScope& walk, Arguments... arguments) const
+        requires(HandsNode<Arguments> || ...) {
+        static_cast<void>((*this)(walk, arguments...));
     }
 
 private:
@@ -61,11 +67,12 @@ private:
 };
 
 // Fires an event whose last argument is a permission, granted unless the handler takes it away.
-// For a node event, the walk scope comes first among the arguments.
+// For a node event the walk scope comes first among the arguments, and the caller holds the nodes
+// by NodeRef, since only the permission comes back.
 template <typename Question, typename... Arguments>
 bool Allows(const Question& question, Arguments&&... arguments) {
     bool allowed = true;
-    question(std::forward<Arguments>(arguments)..., allowed);
+    static_cast<void>(question(std::forward<Arguments>(arguments)..., allowed));
     return allowed;
 }
 

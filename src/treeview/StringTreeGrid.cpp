@@ -33,13 +33,13 @@ QString TStringTreeGrid::Text(PGridNode node, TColumnIndex column) {
     GridAssert(node, "Node must not be nil.");
     QString text = defaultText_;
     if (const PGridNode ready = Initializer().Ready(node))
-        OnGetText(WalkScope(Nodes()), ready, column, ttNormal, text);
+        OnGetText.Tell(WalkScope(Nodes()), ready, column, ttNormal, text);
     return text;
 }
 
 void TStringTreeGrid::SetText(PGridNode node, TColumnIndex column, const QString& text) {
     const NodeRef changed(Nodes(), node);
-    OnNewText(WalkScope(Nodes()), node, column, text);
+    OnNewText.Tell(WalkScope(Nodes()), node, column, text);
     InvalidateNode(changed);
     if (!Updates().Updating())
         Scroll().UpdateScrollBars();
@@ -47,8 +47,7 @@ void TStringTreeGrid::SetText(PGridNode node, TColumnIndex column, const QString
 
 GridTextStyle TStringTreeGrid::TextStyle(PGridNode node, TColumnIndex column) {
     GridTextStyle style{.font = font(), .color = palette().color(QPalette::Text)};
-    OnPaintText(WalkScope(Nodes()), style, node, column, ttNormal);
-
+    OnPaintText.Tell(WalkScope(Nodes()), style, node, column, ttNormal);
     return style;
 }
 

@@ -162,8 +162,7 @@ bool GridDataExchange::CopyNodes(const QByteArray& payload, PGridNode target,
     while (!reader.AtEnd() && !(target && NodeStore::Gone(target))) {
         const NodeRef node(tree_.Nodes(), reader.ReadNodeFromStream(target, mode));
         if (Allows(tree_.OnNodeCopying, walk, node, UnlessRoot(target))) {
-            tree_.OnNodeCopied(walk, node);
-
+            tree_.OnNodeCopied.Tell(walk, node);
         } else {
             tree_.Structure().DeleteNode(node);
             all = false;

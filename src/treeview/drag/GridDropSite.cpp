@@ -94,7 +94,7 @@ Qt::DropAction GridDropSite::Drop(GridDrag drag) {
     drag.target = tree_.DropTarget().node;
     drag.mode = drag.target ? tree_.DropTarget().mode : dmNowhere;
     drag.effect = acceptedEffect_;
-    OnDragDrop(WalkScope(tree_.Nodes()), drag);
+    OnDragDrop.Tell(WalkScope(tree_.Nodes()), drag);
     return drag.effect;
 }
 
@@ -102,7 +102,7 @@ void GridDropSite::DragLeave() {
     GridDrag drag{.mode = tree_.DropTarget().mode};
     Finish();
     bool accept = false;
-    OnDragOver(WalkScope(tree_.Nodes()), drag, dsDragLeave, accept);
+    OnDragOver.Tell(WalkScope(tree_.Nodes()), drag, dsDragLeave, accept);
 }
 
 void GridDropSite::ContentScrolled() {

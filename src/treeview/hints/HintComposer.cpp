@@ -40,7 +40,7 @@ TGridHintData HintComposer::ForCell(PGridNode node, TColumnIndex column) const {
     QString text = tree_.toolTip();
     TGridTooltipLineBreakStyle breaks = hlbDefault;
     if (strings)
-        strings->OnGetHint(WalkScope(tree_.Nodes()), node, column, breaks, text);
+        strings->OnGetHint.Tell(WalkScope(tree_.Nodes()), node, column, breaks, text);
     return Plain(text, column);
 }
 
@@ -66,7 +66,7 @@ TGridHintData HintComposer::Drawn(PGridNode node, TColumnIndex column) const {
     return {.bounds = BesideMouse(size),
             .font = QToolTip::font(),
             .draw = [&tree, node, column](QPainter& painter, QRect rect) {
-                tree.OnDrawHint(WalkScope(tree.Nodes()), painter, node, rect, column);
+                tree.OnDrawHint.Tell(WalkScope(tree.Nodes()), painter, node, rect, column);
             }};
 }
 
@@ -81,7 +81,7 @@ TGridHintData HintComposer::Tooltip(PGridNode node, TColumnIndex column) const {
     QString text;
     TGridTooltipLineBreakStyle breaks = hlbDefault;
     if (tree.OnGetHint)
-        tree.OnGetHint(walk, node, column, breaks, text);
+        tree.OnGetHint.Tell(walk, node, column, breaks, text);
     else
         text = tree.Text(node, column);
     if (text.isEmpty() || NodeStore::Gone(node))

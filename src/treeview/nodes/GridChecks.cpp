@@ -59,7 +59,7 @@ void GridChecks::SetCheckState(PGridNode node, TCheckState state) {
 void GridChecks::DoCheckClick(PGridNode node, TCheckState state) {
     const NodeRef clicked(tree_.Nodes(), node);
     if (ChangeCheckState(node, state) && clicked)
-        tree_.OnChecked(WalkScope(tree_.Nodes()), node);
+        tree_.OnChecked.Tell(WalkScope(tree_.Nodes()), node);
 }
 
 void GridChecks::Press(PGridNode node, TTreeGridState pending) {
@@ -177,7 +177,7 @@ void GridChecks::UpdateAncestors(PGridNode node, std::span<const TCheckState> st
     tree_.InvalidateNode(parent);
     UpdateAncestors(parent, states.subspan(1));
     if (parent)
-        tree_.OnChecked(WalkScope(tree_.Nodes()), parent);
+        tree_.OnChecked.Tell(WalkScope(tree_.Nodes()), parent);
 }
 
 }  // namespace quillix

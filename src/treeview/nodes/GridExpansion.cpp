@@ -46,7 +46,7 @@ void GridExpansion::Expand(PGridNode node) {
         ScrollToChildren(node);
     tree_.Animation().Play(node);
     if (!NodeStore::Gone(node))
-        tree_.OnExpanded(walk, node);
+        tree_.OnExpanded.Tell(walk, node);
 }
 
 void GridExpansion::Collapse(PGridNode node) {

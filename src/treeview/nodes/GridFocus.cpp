@@ -51,13 +51,14 @@ void GridFocus::MoveTo(PGridNode node, TColumnIndex column) {
         ScrollToFocus(false);
         AnnounceFocusedRow(tree_);
     }
-    tree_.OnFocusChanged(WalkScope(tree_.Nodes()), node_, column_);
+    tree_.OnFocusChanged.Tell(WalkScope(tree_.Nodes()), node_, column_);
 }
 
 void GridFocus::Abandon() {
     const PGridNode leaving = node_;
     bool allowed = true;
-    tree_.OnFocusChanging(WalkScope(tree_.Nodes()), leaving, nullptr, column_, column_, allowed);
+    tree_.OnFocusChanging.Tell(WalkScope(tree_.Nodes()), leaving, nullptr, column_, column_,
+                               allowed);
     if (leaving && node_ == leaving)
         MoveTo(nullptr, column_);
 }

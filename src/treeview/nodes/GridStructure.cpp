@@ -292,7 +292,7 @@ void GridStructure::FreeLeaf(PGridNode node) {
     store.ClearReferencesTo(node);
     const auto release = qScopeGuard([&] { store.Release(node); });
     if (node->Has(vsInitialized) || store.CarriesData(node))
-        tree_.OnFreeNode(WalkScope(store), node);
+        tree_.OnFreeNode.Tell(WalkScope(store), node);
 }
 
 void GridStructure::MoveTo(PGridNode source, PGridNode target, TGridNodeAttachMode mode,
@@ -337,7 +337,7 @@ void GridStructure::MoveWithin(PGridNode source, PGridNode target, TGridNodeAtta
     const auto move = [&](PGridNode node) {
         InternalDisconnectNode(node);
         InternalConnectNode(node, target, mode);
-        tree_.OnNodeMoved(WalkScope(tree_.Nodes()), node);
+        tree_.OnNodeMoved.Tell(WalkScope(tree_.Nodes()), node);
     };
     if (!childrenOnly) {
         move(source);

@@ -19,7 +19,7 @@ void NodeInitializer::InitNode(PGridNode node) {
     const WalkScope walk(tree_.Nodes());
     node->States.Include(vsInitialized);
     TGridNodeInitStates states;
-    tree_.OnInitNode(walk, UnlessRoot(node->Parent), node, states);
+    tree_.OnInitNode.Tell(walk, UnlessRoot(node->Parent), node, states);
     if (NodeStore::Gone(node))
         return;
 
@@ -51,8 +51,7 @@ void NodeInitializer::InitChildren(PGridNode node) {
         return;
     const WalkScope walk(tree_.Nodes());
     std::uint32_t count = node->ChildCount;
-    tree_.OnInitChildren(walk, node, count);
-    if (NodeStore::Gone(node))
+    if (!tree_.OnInitChildren(walk, node, count))
         return;
     tree_.Structure().SetChildCount(node, count);
     if (NodeStore::Gone(node))
@@ -121,7 +120,6 @@ void NodeInitializer::ResetNode(PGridNode node) {
     if (!tree_.OnResetNode(WalkScope(tree_.Nodes()), node))
         return;
     tree_.Structure().DeleteChildren(node);
-
     const TGridNodeStates dropped{vsInitialized, vsExpanded, vsHasChildren, vsInitialUserData};
     tree_.Nodes().SetStates(node, node->States - kTransientStates - dropped);
     tree_.InvalidateNode(node);

@@ -78,8 +78,7 @@ void NodeSorter::SortChildren(PGridNode parent, TColumnIndex column, TSortDirect
     const WalkScope walk(tree_.Nodes());
     MergeSort(std::span(nodes), std::span(scratch), [&](PGridNode later, PGridNode earlier) {
         int result = 0;
-        tree_.OnCompareNodes(walk, earlier, later, column, result);
-
+        tree_.OnCompareNodes.Tell(walk, earlier, later, column, result);
         return direction == sdAscending ? result > 0 : result < 0;
     });
 

@@ -82,8 +82,9 @@ private:
 
     void PaintRow(PGridNode node, QRect row) {
         bool customDraw = false;
-        tree_.OnBeforeItemPaint(WalkScope(tree_.Nodes()), painter_, node, row, customDraw);
-        if (customDraw || NodeStore::Gone(node))
+        const bool kept =
+            tree_.OnBeforeItemPaint(WalkScope(tree_.Nodes()), painter_, node, row, customDraw);
+        if (customDraw || !kept)
             return;
         EraseRow(node, row);
         if (NodeStore::Gone(node))
@@ -95,7 +96,7 @@ private:
                          {origin_.x(), row.top(), tree_.Cells().RowWidth(), row.height()}, true);
         if (NodeStore::Gone(node))
             return;
-        tree_.OnAfterItemPaint(WalkScope(tree_.Nodes()), painter_, node, row);
+        tree_.OnAfterItemPaint.Tell(WalkScope(tree_.Nodes()), painter_, node, row);
         if (node == tree_.DropTarget().node && tree_.Has(toShowDropmark) &&
             options_.Has(poDrawDropMark))
             PaintDropMark(row);
@@ -104,14 +105,13 @@ private:
     void EraseRow(PGridNode node, QRect row) {
         QColor color = tree_.Color();
         TItemEraseAction action = eaDefault;
-        tree_.OnBeforeItemErase(WalkScope(tree_.Nodes()), painter_, node, row, color, action);
-        if (NodeStore::Gone(node))
+        if (!tree_.OnBeforeItemErase(WalkScope(tree_.Nodes()), painter_, node, row, color, action))
             return;
         if (action == eaColor)
             painter_.fillRect(row, color);
         else if (action == eaDefault && options_.Has(poBackground))
             PaintBackground(row);
-        tree_.OnAfterItemErase(WalkScope(tree_.Nodes()), painter_, node, row);
+        tree_.OnAfterItemErase.Tell(WalkScope(tree_.Nodes()), painter_, node, row);
     }
 
     void PaintCells(PGridNode node, QRect row) {

@@ -70,7 +70,7 @@ void GridStreams::LoadFromStream(TStream& stream) {
             RaiseStreamFault(StreamFault::TooShort);
         reader.ReadNodeFromStream(tree_.Nodes().Root(), amAddChildLast);
     }
-    tree_.OnNodeCopied(WalkScope(tree_.Nodes()), nullptr);
+    tree_.OnNodeCopied.Tell(WalkScope(tree_.Nodes()), nullptr);
 }
 
 void GridStreams::LoadFromFile(const QString& path) {
@@ -109,7 +109,7 @@ void GridStreams::ReceiveMovedNodes(const QByteArray& chunks, PGridNode target,
     while (!reader.AtEnd()) {
         target = reader.ReadNodeFromStream(target, mode);
         mode = amInsertAfter;
-        tree_.OnNodeMoved(WalkScope(tree_.Nodes()), target);
+        tree_.OnNodeMoved.Tell(WalkScope(tree_.Nodes()), target);
     }
 }
 

@@ -72,7 +72,7 @@ void NodeReader::ReadChunk(PGridNode node, const Chunk& chunk, int depth) {
     if (chunk.type == ChunkType::Base) {
         ReadBase(node, chunk.end, depth);
     } else if (chunk.type == ChunkType::User && size > 0) {
-        tree_.Streams().OnLoadNode(WalkScope(tree_.Nodes()), node, stream_);
+        tree_.Streams().OnLoadNode.Tell(WalkScope(tree_.Nodes()), node, stream_);
     } else if (chunk.type == ChunkType::Caption) {
         if (auto* strings = qobject_cast<TStringTreeGrid*>(&tree_)) {
             strings->SetText(node, tree_.Header().MainColumn(),

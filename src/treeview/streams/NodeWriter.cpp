@@ -66,7 +66,7 @@ std::uint32_t NodeWriter::WriteChildren(PGridNode node, int depth) {
 
 void NodeWriter::WriteUserData(PGridNode node) {
     TMemoryStream data;
-    tree_.Streams().OnSaveNode(WalkScope(tree_.Nodes()), UnlessRoot(node), data);
+    tree_.Streams().OnSaveNode.Tell(WalkScope(tree_.Nodes()), UnlessRoot(node), data);
     WriteUnlessEmpty(ChunkType::User, data.Bytes());
 }
 

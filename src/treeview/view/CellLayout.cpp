@@ -205,11 +205,11 @@ CellImage CellLayout::Image(PGridNode node, TGridImageKind kind, TColumnIndex co
     const ImageList& standard = kind == ikState ? look.StateImages : look.Images;
     CellImage image;
     if (tree_.OnGetImageIndexEx)
-        tree_.OnGetImageIndexEx(WalkScope(tree_.Nodes()), node, kind, column, image.ghosted,
-                                image.index, image.list);
+        tree_.OnGetImageIndexEx.Tell(WalkScope(tree_.Nodes()), node, kind, column, image.ghosted,
+                                     image.index, image.list);
     else if (!standard.Empty())
-        tree_.OnGetImageIndex(WalkScope(tree_.Nodes()), node, kind, column, image.ghosted,
-                              image.index);
+        tree_.OnGetImageIndex.Tell(WalkScope(tree_.Nodes()), node, kind, column, image.ghosted,
+                                   image.index);
     if (!image.list && !standard.Empty())
         image.list = &standard;
     return image;

@@ -66,8 +66,7 @@ void RowIndex::MeasureItemHeight(PGridNode node) {
     node->States.Include(vsHeightMeasured);
     int height = node->NodeHeight;
     const WalkScope walk(tree_.Nodes());
-    tree_.OnMeasureItem(walk, node, height);
-    if (NodeStore::Gone(node))
+    if (!tree_.OnMeasureItem(walk, node, height))
         return;
     if (node->Has(vsMultiline))
         wrapped_.insert(node);
