@@ -203,6 +203,20 @@ const Case kCases[] = {
          copy.Streams().LoadFromStream(stream);
          EXPECT_EQ(copy.Nodes().Root()->TotalCount, grid.Nodes().Root()->TotalCount);
      }},
+    {"move across", "-", [](TestGrid&, Deleter&) {},
+     [](TestGrid& grid) {
+         TestGrid other;
+         other.Build("x y");
+         bool first = true;
+         other.OnNodeMoved = [&](PGridNode node) {
+             if (std::exchange(first, false))
+                 other.Structure().DeleteNode(node);
+         };
+         grid.Structure().MoveTo(grid["a"], other["x"], amAddChildLast, true);
+         EXPECT_EQ(grid.Outline(), "a e(f g) h");
+         EXPECT_EQ(other["x"]->ChildCount, 2U);
+         ExpectConsistent(other);
+     }},
     {"initialise all", "*",
      [](TestGrid& grid, Deleter& deleter) {
          for (PGridNode node = grid["a"]; node; node = NextInPreOrder(node))

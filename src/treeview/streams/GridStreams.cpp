@@ -106,10 +106,15 @@ void GridStreams::ReceiveMovedNodes(const QByteArray& chunks, PGridNode target,
     const UpdateScope update(tree_);
     ReadOnlyStream stream(chunks);
     NodeReader reader(tree_, stream, kStreamVersion);
-    while (!reader.AtEnd()) {
-        target = reader.ReadNodeFromStream(target, mode);
-        mode = amInsertAfter;
-        tree_.OnNodeMoved.Tell(WalkScope(tree_.Nodes()), target);
+    // OnNodeMoved may delete what has arrived, and the next node then takes the place that it had;
+    // once the target itself has gone, nothing more arrives.
+    const WalkScope walk(tree_.Nodes());
+    while (!reader.AtEnd() && !NodeStore::Gone(target)) {
+        const PGridNode arrival = reader.ReadNodeFromStream(target, mode);
+        if (tree_.OnNodeMoved(walk, arrival)) {
+            target = arrival;
+            mode = amInsertAfter;
+        }
     }
 }
 
