@@ -432,8 +432,9 @@ ActionTargets FileManagerActions::Installed() const {
 bool FileManagerActions::Install(ActionTargets targets) const {
     if (targets.Any())
         CheckProgram(command_.program);
-    // First the file that is not only ours, which may be one that cannot be read.
-    bool changed = InstallThunarAction(command_, targets);
+    // The file that is not only ours may be one that cannot be read: a failure there writes
+    // nothing, and takes nothing back but what is wholly ours.
+    bool changed = targets.Any() && InstallThunarAction(command_, targets);
     for (const OwnFile& file : OwnFiles(command_, targets)) {
         const QString base = file.path.startsWith(DataHome()) ? DataHome() : ConfigHome();
         if (!targets.Any()) {
@@ -446,7 +447,7 @@ bool FileManagerActions::Install(ActionTargets targets) const {
             changed = true;
         }
     }
-    return changed;
+    return (!targets.Any() && InstallThunarAction(command_, targets)) || changed;
 }
 
 }  // namespace quillix

@@ -328,6 +328,12 @@ TEST(ShellRegistration, ThunarsActionIsMergedIntoTheUsersAndTakenOutAgain) {
         EXPECT_EQ(desktop.user.Entries(), before);
         EXPECT_FALSE(registration.IsFolderVerbRegistered());
     }
+    // Unregistering still takes back the files that are wholly ours, and says what it could not.
+    desktop.config.Write("Thunar/uca.xml", kUserActions);
+    registration.RegisterFolderVerb(true);
+    desktop.config.Write("Thunar/uca.xml", desktop.config.Read("Thunar/uca.xml") + "<broken");
+    EXPECT_THROW(registration.UninstallRegistrations(), Exception);
+    EXPECT_EQ(desktop.user.Entries(), QStringList());
 }
 
 TEST(ShellRegistration, ThunarStartsFromTheSystemsActionsWhereTheUserHasNone) {
