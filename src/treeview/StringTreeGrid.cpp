@@ -56,8 +56,12 @@ int TStringTreeGrid::MeasureCellText(const QFont& font, const QString& text) {
 }
 
 GridTextInfo TStringTreeGrid::GetTextInfo(PGridNode node, TColumnIndex column) {
+    const WalkScope walk(Nodes());
     GridTextInfo info{.text = Text(node, column)};
-    info.font = TextStyle(node, column).font;
+    if (!NodeStore::Gone(node))
+        info.font = TextStyle(node, column).font;
+    if (NodeStore::Gone(node))
+        return info;
     info.bounds = Cells().GetDisplayRect(node, column, true, !node->Has(vsMultiline));
     if (Has(toShowHorzGridLines))
         info.bounds.adjust(0, 0, 0, -1);

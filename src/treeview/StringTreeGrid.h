@@ -48,6 +48,8 @@ public:
     // The tree's font and text colour, as OnPaintText leaves them for the cell.
     GridTextStyle TextStyle(PGridNode node, TColumnIndex column);
     int MeasureCellText(const QFont& font, const QString& text);
+    // The handlers asked may delete the node, which then has no bounds: a caller that goes on with
+    // it asks Gone inside its own WalkScope.
     GridTextInfo GetTextInfo(PGridNode node, TColumnIndex column);
     // The height of `text`, or of the cell's own text, when it is wrapped into the cell.
     int WrappedTextHeight(PGridNode node, TColumnIndex column, const QString& text = {});

@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -217,6 +218,44 @@ const Case kCases[] = {
          EXPECT_EQ(other["x"]->ChildCount, 2U);
          ExpectConsistent(other);
      }},
+    {"edit", "self",
+     [](TestGrid& grid, Deleter& deleter) {
+         grid.SetOption(toEditable);
+         grid.OnGetText = [&grid, &deleter](PGridNode node, TColumnIndex, TGridTextType,
+                                            QString& text) {
+             text = grid.NameOf(node);
+             if (text == "c")
+                 deleter(node);
+         };
+     },
+     [](TestGrid& grid) { EXPECT_FALSE(grid.Editing().EditNode(grid["c"], 0)); }},
+    {"edit unscrolled", "self",
+     [](TestGrid& grid, Deleter& deleter) {
+         grid.SetOption(toEditable);
+         grid.SetOption(toDisableAutoscrollOnEdit);
+         grid.OnGetText = [&grid, &deleter](PGridNode node, TColumnIndex, TGridTextType,
+                                            QString& text) {
+             text = grid.NameOf(node);
+             if (text == "c")
+                 deleter(node);
+         };
+     },
+     [](TestGrid& grid) { EXPECT_FALSE(grid.Editing().EditNode(grid["c"], 0)); }},
+    {"accessible name", "self",
+     [](TestGrid& grid, Deleter& deleter) {
+         grid.OnGetText = [&grid, &deleter](PGridNode node, TColumnIndex, TGridTextType,
+                                            QString& text) {
+             text = grid.NameOf(node);
+             if (text == "c")
+                 deleter(node);
+         };
+     },
+     [](TestGrid& grid) {
+         grid.Focus().SetFocusedNode(grid["c"]);
+         QAccessibleInterface* tree = QAccessible::queryAccessibleInterface(&grid);
+         for (int child = 0; child < tree->childCount(); ++child)
+             tree->child(child)->text(QAccessible::Name);
+     }},
     {"initialise all", "*",
      [](TestGrid& grid, Deleter& deleter) {
          for (PGridNode node = grid["a"]; node; node = NextInPreOrder(node))
@@ -271,6 +310,22 @@ const Case kCases[] = {
          grid.OnGetHint = [&](PGridNode node, TColumnIndex, TGridTooltipLineBreakStyle&,
                               QString& text) {
              text = "hint";
+             deleter(node);
+         };
+     },
+     [](TestGrid& grid) {
+         Hover(grid, "c");
+         EXPECT_FALSE(grid.Has(tsHint));
+     }},
+    {"tooltip style", "self",
+     [](TestGrid& grid, Deleter& deleter) {
+         grid.SetBehaviour({.HintMode = hmTooltip});
+         grid.OnGetText = [&grid](PGridNode node, TColumnIndex, TGridTextType, QString& text) {
+             text = grid.NameOf(node).repeated(40);
+         };
+         grid.ForgetCellWidths();
+         grid.Cells().GetMaxColumnWidth(0);
+         grid.OnPaintText = [&](GridTextStyle&, PGridNode node, TColumnIndex, TGridTextType) {
              deleter(node);
          };
      },

@@ -76,7 +76,8 @@ TGridHintData HintComposer::Tooltip(PGridNode node, TColumnIndex column) const {
     // Each handler asked on the way may delete the node; its record stays readable until the
     // hint is made, and a node that went has no hint.
     const WalkScope walk(tree.Nodes());
-    if (!node->Has(vsMultiline) && !IsCutOff(node, column))
+    const bool due = node->Has(vsMultiline) || IsCutOff(node, column);
+    if (!due || NodeStore::Gone(node))
         return {};
     QString text;
     TGridTooltipLineBreakStyle breaks = hlbDefault;
@@ -92,6 +93,8 @@ TGridHintData HintComposer::Tooltip(PGridNode node, TColumnIndex column) const {
     const int flags = wrapped ? Qt::TextWordWrap : Qt::TextSingleLine | Qt::AlignVCenter;
     const int margin = tree.Appearance().TextMargin;
     const QFont font = tree.TextStyle(node, column).font;
+    if (NodeStore::Gone(node))
+        return {};
     const QRect label = tree.Cells().GetDisplayRect(node, column, true, !wrapped);
     const QRect room = label.adjusted(margin, 0, -margin, 0);
     QSize size = QFontMetrics(font).boundingRect(room, flags, text).size();
@@ -117,6 +120,8 @@ TGridHintData HintComposer::Tooltip(PGridNode node, TColumnIndex column) const {
 
 bool HintComposer::IsCutOff(PGridNode node, TColumnIndex column) const {
     const QRect label = tree_.Cells().GetDisplayRect(node, column, true, true);
+    if (NodeStore::Gone(node))
+        return false;
     const QRect shown = tree_.Cells().Geometry(node, column).cell & tree_.viewport()->rect();
     return label.left() < shown.left() || label.right() > shown.right();
 }

@@ -125,7 +125,8 @@ void CellEditing::DoEdit(TColumnIndex column) {
         return;
     if (!tree_.Has(toDisableAutoscrollOnEdit))
         tree_.Scroll().ScrollSidewaysTo(node_, column);
-    if (!link->PrepareEdit(tree_, node_, column))
+    // Scrolling measures the cell's text, and its handler may delete the node.
+    if (!node_ || !link->PrepareEdit(tree_, node_, column))
         return;
 
     link_ = link;

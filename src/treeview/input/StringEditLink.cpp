@@ -7,6 +7,7 @@
 #include "treeview/StringTreeGrid.h"
 #include "treeview/input/CellEditing.h"
 #include "treeview/input/GridEdit.h"
+#include "treeview/nodes/NodeStore.h"
 #include "treeview/view/CellLayout.h"
 
 namespace quillix {
@@ -43,10 +44,14 @@ bool TStringEditLink::PrepareEdit(TBaseTreeGrid& tree, PGridNode node, TColumnIn
     node_ = node;
     column_ = column;
     fitsText_ = !node->Has(vsMultiline) && !tree.Has(toGridExtensions);
+    // The handlers that give the cell its image and text may delete the node.
+    const WalkScope walk(tree.Nodes());
     const CellGeometry cell = tree.Cells().Geometry(node, column);
     alignment_ = cell.alignment;
 
     const GridTextInfo info = tree_->GetTextInfo(node, column);
+    if (NodeStore::Gone(node))
+        return false;
     edit_ = new TGridEdit(tree.viewport(), node->Has(vsMultiline), info.text);
     edit_->setFont(info.font);
     edit_->setLayoutDirection(cell.rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);

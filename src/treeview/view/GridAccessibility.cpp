@@ -59,9 +59,14 @@ public:
             return {};
         if (!tree_->Header().UseColumns())
             return strings->Text(node, NoColumn);
+        // The handler that gives a cell its text may delete the node, which ends the name.
+        const WalkScope walk(tree_->Nodes());
         QStringList cells;
-        for (const TTreeGridColumn* column : tree_->Header().Columns().GetVisibleColumns())
+        for (const TTreeGridColumn* column : tree_->Header().Columns().GetVisibleColumns()) {
             cells << strings->Text(node, column->Index());
+            if (NodeStore::Gone(node))
+                return {};
+        }
         cells.removeAll(QString());
         return cells.join(QStringLiteral(", "));
     }
