@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <type_traits>
 
 #include <QAccessible>
 #include <QApplication>
@@ -14,10 +15,21 @@
 
 #include "platform/Stream.h"
 #include "support/Printers.h"
+#include "treeview/DrawTreeGrid.h"
 #include "treeview/TestGrid.h"
+#include "treeview/paint/PaintInfo.h"
 
 namespace quillix::test {
 namespace {
+
+// An event that hands a node over fires only inside a walk scope; the others need none.
+static_assert(!std::is_invocable_v<const Event<PGridNode>&, PGridNode>);
+static_assert(std::is_invocable_r_v<bool, const Event<PGridNode>&, const WalkScope&, PGridNode>);
+static_assert(
+    !std::is_invocable_v<const decltype(GridDropSite::OnDragOver)&, GridDrag&, TDragState, bool&>);
+static_assert(
+    !std::is_invocable_v<const decltype(TCustomDrawTreeGrid::OnDrawNode)&, const TGridPaintInfo&>);
+static_assert(std::is_invocable_v<const Event<TColumnIndex>&, TColumnIndex>);
 
 // A node named `victim` or everything goes, the first time that `when` is true.
 class Deleter {
