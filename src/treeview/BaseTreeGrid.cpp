@@ -173,7 +173,9 @@ int TBaseTreeGrid::GetCellWidth(PGridNode, TColumnIndex) {
 }
 
 bool TBaseTreeGrid::CellIsEmpty(PGridNode node, TColumnIndex column) {
-    return Allows(OnGetCellIsEmpty, WalkScope(Nodes()), node, column);
+    // The cell of a node that the handler deletes is not there to span.
+    bool empty = true;
+    return OnGetCellIsEmpty(WalkScope(Nodes()), node, column, empty) && empty;
 }
 
 void TBaseTreeGrid::PaintCell(const TGridPaintInfo&) {}

@@ -107,7 +107,9 @@ int TStringTreeGrid::GetCellWidth(PGridNode node, TColumnIndex column) {
 }
 
 bool TStringTreeGrid::CellIsEmpty(PGridNode node, TColumnIndex column) {
-    return Text(node, column).isEmpty() && TBaseTreeGrid::CellIsEmpty(node, column);
+    const WalkScope walk(Nodes());
+    return Text(node, column).isEmpty() && !NodeStore::Gone(node) &&
+           TBaseTreeGrid::CellIsEmpty(node, column);
 }
 
 void TStringTreeGrid::PaintCell(const TGridPaintInfo& info) {

@@ -268,6 +268,20 @@ const Case kCases[] = {
          for (int child = 0; child < tree->childCount(); ++child)
              tree->child(child)->text(QAccessible::Name);
      }},
+    {"hit test", "self",
+     [](TestGrid& grid, Deleter& deleter) {
+         grid.SetOption(toAutoSpanColumns);
+         grid.OnGetText = [&grid, &deleter](PGridNode node, TColumnIndex column, TGridTextType,
+                                            QString& text) {
+             text = column == 0 ? grid.NameOf(node) : QString();
+             if (column == 1 && text.isEmpty() && grid.NameOf(node) == "c")
+                 deleter(node);
+         };
+     },
+     [](TestGrid& grid) {
+         QTest::mouseClick(grid.viewport(), Qt::LeftButton, {},
+                           grid.Cells().GetDisplayRect(grid["c"], 0, false).center());
+     }},
     {"initialise all", "*",
      [](TestGrid& grid, Deleter& deleter) {
          for (PGridNode node = grid["a"]; node; node = NextInPreOrder(node))

@@ -96,6 +96,8 @@ THitInfo CellLayout::GetHitTestInfoAt(QPoint point, bool relative) const {
         return hit;
 
     const TTreeGridColumns& columns = tree_.Header().Columns();
+    // Spanning and measuring ask handlers, which may delete the node hit; then nothing is hit.
+    const WalkScope walk(tree_.Nodes());
     const RowPosition row = GetNodeAt(point, relative);
     if (relative && point.x() >= columns.GetVisibleFixedWidth())
         point.rx() -= tree_.Scroll().OffsetX();
@@ -117,7 +119,10 @@ THitInfo CellLayout::GetHitTestInfoAt(QPoint point, bool relative) const {
         cell.moveLeft(columns[hit.HitColumn].Left());
         cell.setWidth(SpanEmptyColumns(row.node, hit.HitColumn).width);
     }
-    hit.HitPositions = {hiOnItem, PartAt(Geometry(row.node, hit.HitColumn, cell), point)};
+    if (!NodeStore::Gone(row.node))
+        hit.HitPositions = {hiOnItem, PartAt(Geometry(row.node, hit.HitColumn, cell), point)};
+    if (NodeStore::Gone(row.node))
+        return {.HitPositions = {hiNowhere}};
     return hit;
 }
 
@@ -220,10 +225,13 @@ CellSpan CellLayout::SpanEmptyColumns(PGridNode node, TColumnIndex column) const
     CellSpan span{columns[column].Width(), columns.GetNextVisibleColumn(column)};
     if (!tree_.SpansEmptyColumns() || columns[column].UseRightToLeftReading())
         return span;
-    // A fixed cell cannot reach into columns that scroll away from it.
+    // A fixed cell cannot reach into columns that scroll away from it. A node that the handlers
+    // delete reaches no further.
+    const WalkScope walk(tree_.Nodes());
     while (span.next != InvalidColumn && !columns[span.next].UseRightToLeftReading() &&
            columns[span.next].Has(coFixed) == columns[column].Has(coFixed) &&
-           span.next != tree_.Header().MainColumn() && tree_.CellIsEmpty(node, span.next)) {
+           span.next != tree_.Header().MainColumn() && !NodeStore::Gone(node) &&
+           tree_.CellIsEmpty(node, span.next)) {
         span.width += columns[span.next].Width();
         span.next = columns.GetNextVisibleColumn(span.next);
     }
