@@ -82,7 +82,7 @@ void TRuleScript::Apply(QString& fileName, const QString& filePath) {
         failures_.firstError = exec_->LastError().Message();
     // A script that went on that long would most likely never have ended: it does not run again,
     // and its half-made name counts for nothing.
-    if (exec_->RanOutOfInstructions()) {
+    if (exec_->RanOutOfWork()) {
         exec_.reset();
         return;
     }

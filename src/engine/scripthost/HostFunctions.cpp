@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <thread>
 #include <utility>
@@ -30,10 +31,50 @@ namespace {
 using script::ErrorCode;
 using script::HostCall;
 
-// The routine's own parameter list says how its arguments are read (see HostBinding.h).
+// The routine's own parameter list says how its arguments are read, and `work` what the texts
+// given to it cost (see HostBinding.h).
 template <typename Callable>
-HostFunction Bound(const char* declaration, Callable routine) {
-    return {declaration, script::BindHostRoutine(std::move(routine))};
+HostFunction Bound(const char* declaration, Callable routine,
+                   script::TextWork work = script::TextWork::Whole) {
+    return {declaration, script::BindHostRoutine(std::move(routine), work)};
+}
+
+// What a call costs beside its texts (see kMaxWorkPerRun), so that a loop of such calls stops
+// about as soon as one of instructions does: asking the file system takes microseconds, going
+// through a file by lines a nanosecond a byte, starting a program a millisecond. Waiting for the
+// program costs nothing.
+constexpr std::int64_t kFileSystemWork = 500;
+constexpr std::int64_t kFileBytesPerWork = 8;
+constexpr std::int64_t kProgramStartWork = 100'000;
+
+HostFunction Costing(HostFunction function, std::int64_t work,
+                     std::function<std::int64_t(HostCall&)> moreWork = {}) {
+    function.routine.handler = [work, moreWork,
+                                inner = std::move(function.routine.handler)](HostCall& call) {
+        call.SpendWork(work + (moreWork ? moreWork(call) : 0));
+        inner(call);
+    };
+    return function;
+}
+
+template <typename Callable>
+HostFunction OnDisk(const char* declaration, Callable routine) {
+    return Costing(Bound(declaration, std::move(routine)), kFileSystemWork);
+}
+
+// Finding a line reads the file up to it, and counting them reads all of it: either costs the
+// whole file.
+template <typename Callable>
+HostFunction ThroughFile(const char* declaration, Callable routine) {
+    return Costing(Bound(declaration, std::move(routine)), kFileSystemWork, [](HostCall& call) {
+        return std::max<std::int64_t>(WideFileSize(script::ValueToWideString(call[1])), 0) /
+               kFileBytesPerWork;
+    });
+}
+
+template <typename Callable>
+HostFunction Starting(const char* declaration, Callable routine) {
+    return Costing(Bound(declaration, std::move(routine)), kProgramStartWork);
 }
 
 // These two work on the script's array itself, so that their cost does not grow with its length.
@@ -94,7 +135,8 @@ std::uint32_t CaptureOutput(const QByteArray& commandLine, QByteArray& output) {
 
 HostFunctions TextFunctions() {
     return {
-        Bound("function WideLength(const S: WideString): Integer;", WideLength),
+        Bound("function WideLength(const S: WideString): Integer;", WideLength,
+              script::TextWork::Part),
         {"function WideArrayLength(const S: TStringsArray): Integer;", {ArrayLength}},
         {"procedure WideArraySetLength(var S: TStringsArray; NewLength: Integer);",
          {ArraySetLength}},
@@ -104,11 +146,12 @@ HostFunctions TextFunctions() {
               InsertText),
         Bound("procedure WideDelete(var S: WideString; Index, Count: Integer);", WideDelete),
         Bound("function WideCopy(const S: WideString; Index, Count: Integer): WideString;",
-              WideCopy),
+              WideCopy, script::TextWork::Part),
         Bound("function WidePos(const SubStr, S: WideString): Integer;", WidePos),
         Bound("function WidePosEx(const SubStr, S: WideString; Offset: Cardinal): Integer;",
               WidePosEx),
-        Bound("function WideGetChar(const S: WideString; Index: Integer): WideChar;", WideGetChar),
+        Bound("function WideGetChar(const S: WideString; Index: Integer): WideChar;", WideGetChar,
+              script::TextWork::Part),
         Bound("function WideToAnsi(const WS: WideString): string;", WideToAnsi),
         Bound("function AnsiToWide(const S: string): WideString;", AnsiToWide),
         Bound("function UTF8Encode(const WS: WideString): string;", WideStringToUTF8),
@@ -145,16 +188,16 @@ HostFunctions CharacterFunctions() {
 
 HostFunctions EntryFunctions() {
     return {
-        Bound("function WideFileSize(const FileName: WideString): Int64;", WideFileSize),
-        Bound("function WideFileExists(const FileName: WideString): Boolean;",
-              WideMatchingFileExists),
-        Bound("function WideDirectoryExists(const Directory: WideString): Boolean;",
-              WideDirectoryExists),
-        Bound("function WideForceDirectories(Dir: WideString): Boolean;", WideForceDirectories),
-        Bound("function WideCreateDir(const Dir: WideString): Boolean;", WideCreateDir),
-        Bound("function WideDeleteFile(const FileName: WideString): Boolean;", WideDeleteFile),
-        Bound("function WideRenameFile(const OldName, NewName: WideString): Boolean;",
-              Uni_MoveFileW),
+        OnDisk("function WideFileSize(const FileName: WideString): Int64;", WideFileSize),
+        OnDisk("function WideFileExists(const FileName: WideString): Boolean;",
+               WideMatchingFileExists),
+        OnDisk("function WideDirectoryExists(const Directory: WideString): Boolean;",
+               WideDirectoryExists),
+        OnDisk("function WideForceDirectories(Dir: WideString): Boolean;", WideForceDirectories),
+        OnDisk("function WideCreateDir(const Dir: WideString): Boolean;", WideCreateDir),
+        OnDisk("function WideDeleteFile(const FileName: WideString): Boolean;", WideDeleteFile),
+        OnDisk("function WideRenameFile(const OldName, NewName: WideString): Boolean;",
+               Uni_MoveFileW),
     };
 }
 
@@ -192,16 +235,16 @@ HostFunctions PathFunctions() {
               WideExtractBaseName),
         Bound("function WideExtractFileExt(const FileName: WideString): WideString;",
               OnPath<WideExtractFileExt>),
-        Bound("function WideExpandFileName(const FileName: WideString): WideString;",
-              WideExpandFileName),
+        OnDisk("function WideExpandFileName(const FileName: WideString): WideString;",
+               WideExpandFileName),
         Bound("function WideExtractRelativePath(const BaseName, DestName: WideString): WideString;",
               OnTwoPaths<WideExtractRelativePath>),
-        Bound("function WideExtractShortPathName(const FileName: WideString): WideString;",
-              WideExtractShortPathName),
-        Bound("function WideFileSearch(const Name, DirList: WideString): WideString;",
-              WideFileSearch),
-        Bound("function WideGetCurrentDir: WideString;", WideGetCurrentDir),
-        Bound("function WideSetCurrentDir(const Dir: WideString): WideString;", SetCurrentDir),
+        OnDisk("function WideExtractShortPathName(const FileName: WideString): WideString;",
+               WideExtractShortPathName),
+        OnDisk("function WideFileSearch(const Name, DirList: WideString): WideString;",
+               WideFileSearch),
+        OnDisk("function WideGetCurrentDir: WideString;", WideGetCurrentDir),
+        OnDisk("function WideSetCurrentDir(const Dir: WideString): WideString;", SetCurrentDir),
         Bound("function WideIncludeTrailingPathDelimiter(const S: WideString): WideString;",
               OnPath<WideIncludeTrailingBackslash>),
         Bound("function WideExcludeTrailingPathDelimiter(const S: WideString): WideString;",
@@ -211,18 +254,19 @@ HostFunctions PathFunctions() {
 
 HostFunctions ContentFunctions() {
     return {
-        Bound("function FileTimeModified(const FileName: WideString): TDateTime;",
-              FileTimeModified),
-        Bound("function FileTimeCreated(const FileName: WideString): TDateTime;", FileTimeCreated),
-        Bound("function FileReadLine(const FileName: WideString; LineNum: Integer): string;",
-              FileReadLine),
-        Bound("function FileCountLines(const FileName: WideString): Integer;", FileCountLines),
-        Bound("function FileReadContent(const FileName: WideString): string;", ReadContent),
-        Bound("procedure FileWriteContent(const FileName: WideString; const Content: string);",
-              FileWriteContent),
-        Bound("procedure WideScanDir(const Dir: WideString; var Files: TStringsArray;"
-              "const IncludeSubfolders, IncludeHiddenFiles: Boolean; const Mask: WideString);",
-              WideScanDir),
+        OnDisk("function FileTimeModified(const FileName: WideString): TDateTime;",
+               FileTimeModified),
+        OnDisk("function FileTimeCreated(const FileName: WideString): TDateTime;", FileTimeCreated),
+        ThroughFile("function FileReadLine(const FileName: WideString; LineNum: Integer): string;",
+                    FileReadLine),
+        ThroughFile("function FileCountLines(const FileName: WideString): Integer;",
+                    FileCountLines),
+        OnDisk("function FileReadContent(const FileName: WideString): string;", ReadContent),
+        OnDisk("procedure FileWriteContent(const FileName: WideString; const Content: string);",
+               FileWriteContent),
+        OnDisk("procedure WideScanDir(const Dir: WideString; var Files: TStringsArray;"
+               "const IncludeSubfolders, IncludeHiddenFiles: Boolean; const Mask: WideString);",
+               WideScanDir),
         Bound("function WideSplitString(const Input, Delimiter: WideString): TStringsArray;",
               SplitText),
     };
@@ -250,10 +294,12 @@ std::uint32_t GetTickCount() {
 
 HostFunctions SystemFunctions(Prompter& prompter, RandomGenerator& random) {
     return {
-        Bound("function ExecuteProgram(const Command: string; WaitForProgram: Boolean): Cardinal;",
-              ExecuteProgram),
-        Bound("function ExecConsoleApp(const CommandLine: string; out Output: string): Cardinal;",
-              CaptureOutput),
+        Starting(
+            "function ExecuteProgram(const Command: string; WaitForProgram: Boolean): Cardinal;",
+            ExecuteProgram),
+        Starting(
+            "function ExecConsoleApp(const CommandLine: string; out Output: string): Cardinal;",
+            CaptureOutput),
         Bound("procedure DivMod(Dividend: Integer; Divisor: Word; var Result, Remainder: Word);",
               DivMod),
         Bound("procedure WideShowMessage(const Msg: WideString);",

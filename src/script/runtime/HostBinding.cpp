@@ -1,5 +1,7 @@
 #include "script/runtime/HostBinding.h"
 
+#include <utility>
+
 #include "script/runtime/ScriptError.h"
 #include "script/runtime/values/TextMemory.h"
 
@@ -57,28 +59,43 @@ void Read(const Value& value, InterfacePtr& object) {
     object = value.As<InterfacePtr>();
 }
 
+std::int64_t TextBytes(const QByteArray& text, bool madeOnly) {
+    return madeOnly && !text.isDetached() ? 0 : text.size();
+}
+
+std::int64_t TextBytes(const QString& text, bool madeOnly) {
+    return madeOnly && !text.isDetached() ? 0 : text.size() * std::int64_t{sizeof(QChar)};
+}
+
+std::int64_t TextBytes(const QStringList& texts, bool madeOnly) {
+    std::int64_t bytes = 0;
+    for (const QString& text : texts)
+        bytes += TextBytes(text, madeOnly);
+    return bytes;
+}
+
 void Write(Value& value, QChar unit) {
     SetInt(value, unit.unicode());
 }
 
-void Write(Value& value, const QByteArray& text) {
-    SetAnsiString(value, text);
+void Write(Value& value, QByteArray text) {
+    SetAnsiString(value, std::move(text));
 }
 
-void Write(Value& value, const QString& text) {
-    WideStringToValue(value, text);
+void Write(Value& value, QString text) {
+    WideStringToValue(value, std::move(text));
 }
 
-void Write(Value& value, const QStringList& texts) {
+void Write(Value& value, QStringList texts) {
     SetArrayLength(value, texts.size());
     std::size_t index = 0;
-    for (const QString& text : texts)
-        WideStringToValue((*value.Parts())[index++], text);
+    for (QString& text : texts)
+        WideStringToValue((*value.Parts())[index++], std::move(text));
 }
 
-void Write(Value& value, const Variant& variant) {
+void Write(Value& value, Variant variant) {
     RequireContent<Variant>(value);
-    PayAndStore(value, variant);
+    PayAndStore(value, std::move(variant));
 }
 
 void Write(Value& value, const InterfacePtr& object) {

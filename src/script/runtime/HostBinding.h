@@ -14,9 +14,13 @@
 // A parameter by value or const reference takes a value or const parameter, and one by plain
 // reference a var or out parameter. The routine works on copies; they are stored in the script's
 // variables, from left to right and the result last, when it has returned without an exception.
+//
+// A call costs work (see kMaxWorkPerRun): the bytes of each text that it is given, unless it looks
+// at only a part of them, and always those of each text made for it or by it.
 
 #include <concepts>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <tuple>
 #include <type_traits>
@@ -31,6 +35,12 @@
 #include "script/runtime/values/Access.h"
 
 namespace quillix::script {
+
+enum class TextWork {
+    Whole,  // the routine may go through the whole of each text that it is given
+    Part,   // it looks at a part of them that does not grow with them
+};
+
 namespace binding {
 
 void Read(const Value& value, bool& truth);
@@ -52,11 +62,22 @@ void Read(const Value& value, Real& number) {
     number = static_cast<Real>(GetReal(value));
 }
 
+// A text that only the argument holds was made for the call.
+std::int64_t TextBytes(const QByteArray& text, bool madeOnly);
+std::int64_t TextBytes(const QString& text, bool madeOnly);
+std::int64_t TextBytes(const QStringList& texts, bool madeOnly);
+
+template <typename Other>
+std::int64_t TextBytes(const Other&, bool) {
+    return 0;
+}
+
+// The texts are taken by value: one that is moved in and held nowhere else is new, and costs work.
 void Write(Value& value, QChar unit);
-void Write(Value& value, const QByteArray& text);
-void Write(Value& value, const QString& text);
-void Write(Value& value, const QStringList& texts);
-void Write(Value& value, const Variant& variant);
+void Write(Value& value, QByteArray text);
+void Write(Value& value, QString text);
+void Write(Value& value, QStringList texts);
+void Write(Value& value, Variant variant);
 void Write(Value& value, const InterfacePtr& object);
 
 template <std::integral Integer>
@@ -80,33 +101,38 @@ constexpr bool kIsVar =
     std::is_lvalue_reference_v<Parameter> && !std::is_const_v<std::remove_reference_t<Parameter>>;
 
 template <typename Parameter>
-void WriteBack(HostCall& call, std::size_t item, const Holder<Parameter>& argument) {
+void WriteBack(HostCall& call, std::size_t item, Holder<Parameter>& argument) {
     if constexpr (kIsVar<Parameter>) {
-        Write(call[item], argument);
+        Write(call[item], std::move(argument));
     }
 }
 
 template <typename Result, typename... Parameters, std::size_t... I>
-void Invoke(const std::function<Result(Parameters...)>& routine, [[maybe_unused]] HostCall& call,
-            std::index_sequence<I...>) {
+void Invoke(const std::function<Result(Parameters...)>& routine, TextWork work,
+            [[maybe_unused]] HostCall& call, std::index_sequence<I...>) {
     [[maybe_unused]] constexpr std::size_t kFirst = std::is_void_v<Result> ? 0 : 1;
     [[maybe_unused]] std::tuple<Holder<Parameters>...> arguments;
     (Read(call[kFirst + I], std::get<I>(arguments)), ...);
+    [[maybe_unused]] const bool madeOnly = work == TextWork::Part;
+    const std::int64_t given =
+        (std::int64_t{0} + ... + TextBytes(std::get<I>(arguments), madeOnly));
+    if (given != 0)
+        call.SpendTextWork(given);
     if constexpr (std::is_void_v<Result>) {
         routine(std::get<I>(arguments)...);
         (WriteBack<Parameters>(call, kFirst + I, std::get<I>(arguments)), ...);
     } else {
-        const auto result = routine(std::get<I>(arguments)...);
+        auto result = routine(std::get<I>(arguments)...);
         (WriteBack<Parameters>(call, kFirst + I, std::get<I>(arguments)), ...);
-        Write(call[0], result);
+        Write(call[0], std::move(result));
     }
 }
 
 template <typename Result, typename... Parameters>
-HostRoutine Bind(std::function<Result(Parameters...)> routine) {
+HostRoutine Bind(std::function<Result(Parameters...)> routine, TextWork work) {
     const char signature[] = {!std::is_void_v<Result>, kIsVar<Parameters>...};
-    return {[routine = std::move(routine)](HostCall& call) {
-                Invoke(routine, call, std::index_sequence_for<Parameters...>());
+    return {[routine = std::move(routine), work](HostCall& call) {
+                Invoke(routine, work, call, std::index_sequence_for<Parameters...>());
             },
             QByteArray(signature, sizeof signature)};
 }
@@ -114,8 +140,8 @@ HostRoutine Bind(std::function<Result(Parameters...)> routine) {
 }  // namespace binding
 
 template <typename Callable>
-HostRoutine BindHostRoutine(Callable routine) {
-    return binding::Bind(std::function(std::move(routine)));
+HostRoutine BindHostRoutine(Callable routine, TextWork work = TextWork::Whole) {
+    return binding::Bind(std::function(std::move(routine)), work);
 }
 
 }  // namespace quillix::script

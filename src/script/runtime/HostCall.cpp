@@ -14,4 +14,12 @@ Value& HostCall::operator[](std::size_t item) const {
     return *value;
 }
 
+void HostCall::SpendWork(std::int64_t units) const {
+    machine_.LoadedProgram().Budget.SpendWork(units);
+}
+
+void HostCall::SpendTextWork(std::int64_t bytes) const {
+    machine_.LoadedProgram().Budget.SpendTextWork(bytes);
+}
+
 }  // namespace quillix::script

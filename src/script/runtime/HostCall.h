@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 
 #include <QByteArray>
@@ -22,6 +23,11 @@ public:
     Value& operator[](std::size_t item) const;
 
     Interpreter& Machine() const { return machine_; }
+
+    // Takes from the work that the run has left (see kMaxWorkPerRun): units, or the units that
+    // text work on so many bytes costs.
+    void SpendWork(std::int64_t units) const;
+    void SpendTextWork(std::int64_t bytes) const;
 
 private:
     Interpreter& machine_;

@@ -27,8 +27,17 @@ inline constexpr std::size_t kMaxTryDepth = 100'000;
 // "Out Of Stack Range": calls from native code back into the script. Each takes machine stack.
 inline constexpr int kMaxNestedRuns = 64;
 
-// Instructions that one run may execute, those of its callbacks from native code included. It
-// stops a script that would never end. Time spent in Sleep or waiting for a program costs none.
-inline constexpr std::int64_t kMaxInstructionsPerRun = 200'000'000;
+// Work that one run may do, that of its callbacks from native code included. It stops a script
+// that would never end, however much each round of its loop does, and on the same file on every
+// machine, since it counts work rather than time. An instruction costs one unit. Each step of a
+// text operation costs a unit for every 16 bytes, begun, that it makes, copies or searches (a
+// WideString character is two bytes), which takes about as long. A Variant made or calculated,
+// a call of native code and an error raised cost the fixed amounts below. Time spent in Sleep or
+// waiting for a program costs none.
+inline constexpr std::int64_t kMaxWorkPerRun = 200'000'000;
+inline constexpr std::int64_t kTextBytesPerWork = 16;
+inline constexpr std::int64_t kVariantWork = 24;
+inline constexpr std::int64_t kNativeCallWork = 300;
+inline constexpr std::int64_t kErrorWork = 2'000;
 
 }  // namespace quillix::script

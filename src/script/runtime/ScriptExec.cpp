@@ -138,8 +138,8 @@ const ScriptError& TScriptExec::LastError() const {
     return machine_ ? machine_->Error() : loadError_;
 }
 
-bool TScriptExec::RanOutOfInstructions() const {
-    return machine_ && machine_->RanOutOfInstructions();
+bool TScriptExec::RanOutOfWork() const {
+    return machine_ && machine_->RanOutOfWork();
 }
 
 int TScriptExec::FindGlobalVarIndex(const QByteArray& name) const {

@@ -39,8 +39,9 @@ public:
     // case does not count, and the newest of a name wins. Whatever the routine throws is an error
     // of the script, which `except` can catch.
     template <typename Callable>
-    void RegisterHostFunction(const QByteArray& name, Callable routine) {
-        AddHostFunction(name, BindHostRoutine(std::move(routine)));
+    void RegisterHostFunction(const QByteArray& name, Callable routine,
+                              TextWork work = TextWork::Whole) {
+        AddHostFunction(name, BindHostRoutine(std::move(routine), work));
     }
 
     // The same for a C function, which is called as the script declares it, like one of a library.
@@ -76,8 +77,8 @@ public:
 
     ScriptStatus Status() const;
     const ScriptError& LastError() const;
-    // Whether the last run ended because it used up the instructions that a run may execute.
-    bool RanOutOfInstructions() const;
+    // Whether the last run ended because it used up the work that a run may do.
+    bool RanOutOfWork() const;
 
     // These give null or -1 for what the program lacks. What they give, and any value of the
     // program's types, must not outlive the program.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
+
 #include "engine/Preview.h"
 #include "engine/RenFiles.h"
 #include "engine/Settings.h"
@@ -83,8 +85,7 @@ TEST_F(RuleScript, AScriptThatWouldNeverEndStopsOnceAndTheRestKeepTheirNames) {
     const RuleFailures failures = ApplyRules(files, rules, Settings{});
     EXPECT_EQ(failures.fileCount, 3);
     EXPECT_EQ(failures.firstError, "The script was stopped after " +
-                                       QString::number(script::kMaxInstructionsPerRun) +
-                                       " instructions");
+                                       QString::number(script::kMaxWorkPerRun) + " units of work");
     QStringList newNames;
     for (const auto& file : files)
         newNames += file->GetNewName();
@@ -93,7 +94,80 @@ TEST_F(RuleScript, AScriptThatWouldNeverEndStopsOnceAndTheRestKeepTheirNames) {
     EXPECT_EQ(Outcome(source, "b"), "bx");
 }
 
-// Waiting costs no instructions, however long it lasts.
+// Each round costs what it does, so each of these stops as soon as a loop of instructions does.
+TEST_F(RuleScript, AScriptThatWouldNeverEndStopsWhateverARoundCosts) {
+    const char* cases[] = {
+        "label L; begin L: goto L; end.",
+        "var s: WideString; begin s := WideExtractBaseName(FileName);"
+        " while WideLength(s) <> 4 do s := '0' + s; FileName := s; end.",
+        "var s: WideString; begin s := WideExtractBaseName(FileName);"
+        " while WideLength(s) <> 4 do WideInsert('0', s, 1); FileName := s; end.",
+        "var s: WideString; begin s := FileName; while WidePos('/', s) = 0 do s := s + 'x'; end.",
+        "function getpid: Integer; external 'getpid@libc.so.6 cdecl'; var i: Integer;"
+        " begin repeat i := getpid; until i = 0; end.",
+        "var v: Variant; begin v := 0; repeat v := v + 1.5; until v < 0; end.",
+        "var i: Integer; begin repeat try i := StrToInt(FileName) except end; until False; end.",
+        "begin repeat until WideFileExists(FilePath + '.missing'); end.",
+        "var s: string; begin repeat s := FileReadLine(FilePath, 2); until s = 'x'; end.",
+    };
+    folder.Write("12345.txt", QByteArray(100'000, 'a') + "\nb\n");
+    for (const char* source : cases) {
+        EXPECT_EQ(Outcome(source, "12345.txt"), "stopped: The script was stopped after " +
+                                                    QString::number(script::kMaxWorkPerRun) +
+                                                    " units of work")
+            << source;
+    }
+}
+
+// Each counts the lines of a 5 MB file, a byte or a character at a time, or looks at each of
+// 100,000 entries of a folder.
+TEST_F(RuleScript, AHeavyScriptThatEndsIsNotStopped) {
+    QByteArray text;
+    for (int line = 0; text.size() < 5 * 1024 * 1024; ++line)
+        text += QByteArray(line % 97, 'x') + '\n';
+    folder.Write("text.txt", text);
+    const QString lines = QString::number(text.count('\n'));
+    const std::pair<const char*, QString> cases[] = {
+        {R"(var s: string; i, n: Integer;
+            begin
+              s := FileReadContent(FilePath);
+              for i := 1 to Length(s) do if s[i] = #10 then n := n + 1;
+              FileName := IntToStr(n);
+            end.)",
+         lines},
+        {R"(var s: string; i, n: Integer;
+            begin
+              s := FileReadContent(FilePath);
+              for i := 1 to Length(s) do if Copy(s, i, 1) = #10 then n := n + 1;
+              FileName := IntToStr(n);
+            end.)",
+         lines},
+        {R"(var s: WideString; i, n: Integer;
+            begin
+              s := UTF8Decode(FileReadContent(FilePath));
+              for i := 1 to WideLength(s) do if WideGetChar(s, i) = #10 then n := n + 1;
+              FileName := IntToStr(n);
+            end.)",
+         lines},
+        {R"(var files: TStringsArray; i, n: Integer; size: Int64;
+            begin
+              WideScanDir(WideExtractFilePath(FilePath) + 'many', files, False, True, '*');
+              for i := 0 to WideArrayLength(files) - 1 do begin
+                if WideExtractFileExt(files[i]) = '.dat' then n := n + 1;
+                size := size + WideFileSize(files[i]);
+              end;
+              FileName := IntToStr(n) + ' ' + IntToStr(size);
+            end.)",
+         "100000 0"},
+    };
+    const QString many = folder.MakeFolder("many");
+    for (int i = 0; i < 100'000; ++i)
+        QFile(many + '/' + QString::number(i) + ".dat").open(QIODevice::WriteOnly);
+    for (const auto& [source, outcome] : cases)
+        EXPECT_EQ(Outcome(source, "text.txt"), outcome) << source;
+}
+
+// Waiting costs no work, however long it lasts.
 TEST_F(RuleScript, AScriptThatWaitsIsNotStopped) {
     EXPECT_EQ(Outcome(R"(var Output: string;
         begin

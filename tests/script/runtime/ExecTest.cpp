@@ -134,9 +134,9 @@ TEST(ScriptLimits, SharedRowsDoNotUnfoldWithoutEnd) {
 
 // Neither try statements nor native frames around the loop catch the end, and the next run has
 // the whole budget again.
-TEST(ScriptLimits, ARunEndsAfterItsInstructionsWhateverItIsDoing) {
+TEST(ScriptLimits, ARunEndsAfterItsWorkWhateverItIsDoing) {
     const QString stopped =
-        "The script was stopped after " + QString::number(kMaxInstructionsPerRun) + " instructions";
+        "The script was stopped after " + QString::number(kMaxWorkPerRun) + " units of work";
     const QByteArray declarations = R"(
         type TInts = array of Integer; TCompare = function(var a, b: Integer): Integer;
         var i: Integer; s: string; numbers: TInts;
@@ -163,12 +163,44 @@ TEST(ScriptLimits, ARunEndsAfterItsInstructionsWhateverItIsDoing) {
         if (stepwise)
             host.exec.RunLineCallback = [] {};
         EXPECT_EQ(host.Run(declarations + statements + " end."), stopped);
-        EXPECT_TRUE(host.exec.RanOutOfInstructions());
+        EXPECT_EQ(host.exec.LastError().code, ErrorCode::CustomError);
+        EXPECT_TRUE(host.exec.RanOutOfWork());
         EXPECT_EQ(host.log, "started ");
 
         SetVarFromWideString(host.exec.GetGlobalVar("FileName"), "done");
         EXPECT_EQ(host.Run(), "");
-        EXPECT_FALSE(host.exec.RanOutOfInstructions());
+        EXPECT_FALSE(host.exec.RanOutOfWork());
+    }
+}
+
+// Each loop would end by itself after twice the rounds that its work allows, and within a
+// fraction of the instructions.
+TEST(ScriptLimits, WorkGrowsWithWhatEachRoundDoes) {
+    const std::pair<const char*, int> cases[] = {
+        {"s := '0' + s", 110'000},                    // 16 bytes of copies a unit
+        {"w := '0' + w", 80'000},                     // a WideString character is two bytes
+        {"Insert('0', s, 1)", 160'000},               // what moves in place counts as well
+        {"s := s + 'x'; i := Pos('/', s)", 160'000},  // a search counts the text that it is given
+        {"v := v + 1", 14'000'000},
+        {"i := getpid", 1'300'000},
+        {"try i := StrToInt(s) except end", 200'000},
+    };
+    for (const auto& [body, rounds] : cases) {
+        SCOPED_TRACE(body);
+        TestHost host;
+        int done = 0;
+        host.Add("procedure Tick;", [&done] { ++done; });
+        const QByteArray source = R"(
+            function getpid: Integer; external 'getpid@libc.so.6';
+            var v: Variant; i, r: Integer; s: string; w: WideString;
+            begin
+              v := 0;
+              for r := 1 to )" + QByteArray::number(rounds) +
+                                  " do begin " + body + "; Tick; end; end.";
+        EXPECT_EQ(host.Run(source), "The script was stopped after " +
+                                        QString::number(kMaxWorkPerRun) + " units of work");
+        EXPECT_GT(done, rounds / 3);
+        EXPECT_LT(done, rounds * 2 / 3);
     }
 }
 

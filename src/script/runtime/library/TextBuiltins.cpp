@@ -75,7 +75,7 @@ void StrSet(HostCall& call) {
     const QByteArray& text = StringVariable(call[2]);
     const qsizetype index = CharacterIndex(text, call[1]);
     const auto character = static_cast<char>(GetUInt(call[0]));
-    TextToChange<QByteArray>(call[2], text.size())[index] = character;
+    TextToChange<QByteArray>(call[2], text.size(), 1)[index] = character;
 }
 
 void Delete(HostCall& call) {
@@ -83,14 +83,16 @@ void Delete(HostCall& call) {
     const qsizetype from = GetInt(call[1]);
     const qsizetype count = GetInt(call[2]);
     if (from >= 1 && count > 0)
-        TextToChange<QByteArray>(call[0], length).remove(from - 1, count);
+        TextToChange<QByteArray>(call[0], length, std::max<qsizetype>(length - from + 1, 0))
+            .remove(from - 1, count);
 }
 
 void Insert(HostCall& call) {
     const QByteArray part = ValueToAnsiString(call[0]);
     const qsizetype length = StringVariable(call[1]).size();
     const qsizetype index = std::clamp<qsizetype>(GetInt(call[2]), 1, length + 1) - 1;
-    TextToChange<QByteArray>(call[1], length + part.size()).insert(index, part);
+    TextToChange<QByteArray>(call[1], length + part.size(), length - index + part.size())
+        .insert(index, part);
 }
 
 void SetLength(HostCall& call) {
@@ -100,7 +102,8 @@ void SetLength(HostCall& call) {
         RaiseError(ErrorCode::OutOfRange);
     // The text is the variable's own afterwards, also at the same length, so that native code may
     // fill it without reaching another variable that shared it.
-    auto& text = TextToChange<QByteArray>(call[0], length);
+    const qsizetype before = call[0].As<QByteArray>().size();
+    auto& text = TextToChange<QByteArray>(call[0], length, std::max<qsizetype>(length - before, 0));
     text.truncate(length);
     text.append(length - text.size(), '\0');
     if (!text.isEmpty())
@@ -110,12 +113,12 @@ void SetLength(HostCall& call) {
 }  // namespace
 
 void RegisterTextBuiltins(TScriptExec& exec) {
-    exec.RegisterHostFunction("Length", Length<QByteArray>);
+    exec.RegisterHostFunction("Length", Length<QByteArray>, TextWork::Part);
     exec.RegisterHostFunction("Pos", Pos<QByteArray>);
-    exec.RegisterHostFunction("Copy", Copy<QByteArray>);
-    exec.RegisterHostFunction(kWideLengthProc, Length<QString>);
+    exec.RegisterHostFunction("Copy", Copy<QByteArray>, TextWork::Part);
+    exec.RegisterHostFunction(kWideLengthProc, Length<QString>, TextWork::Part);
     exec.RegisterHostFunction(kWidePosProc, Pos<QString>);
-    exec.RegisterHostFunction(kWideCopyProc, Copy<QString>);
+    exec.RegisterHostFunction(kWideCopyProc, Copy<QString>, TextWork::Part);
 
     exec.AddHostFunction("StrGet", {StrGet});
     exec.AddHostFunction("StrGet2", {StrGet});

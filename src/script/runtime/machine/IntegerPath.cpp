@@ -213,12 +213,12 @@ private:
 
 [[gnu::flatten]] const Instruction* RunIntegerPath(const Instruction* next, TScriptStack& stack,
                                                    std::size_t stackBase, bool& conditionFlag,
-                                                   std::int64_t& instructionsLeft) {
-    IntegerMachine machine(stack, stackBase, conditionFlag, instructionsLeft, next);
+                                                   std::int64_t& workLeft) {
+    IntegerMachine machine(stack, stackBase, conditionFlag, workLeft, next);
     next = machine.Run(next);
     stack.MoveTopOverIntegers(machine.StackCount());
     conditionFlag = machine.Flag();
-    instructionsLeft = machine.InstructionsLeft(next);
+    workLeft = machine.InstructionsLeft(next);
     return next;
 }
 

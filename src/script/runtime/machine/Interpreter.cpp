@@ -30,12 +30,11 @@ struct Reraise {
     ScriptError error;
 };
 
-// The run has used up its instructions. No try statement sees it, since its parts would need more.
-struct OutOfInstructions {};
+// The run has used up its work. No try statement sees it, since its parts would need more.
+struct OutOfWork {};
 
-QByteArray OutOfInstructionsText() {
-    return "The script was stopped after " + QByteArray::number(kMaxInstructionsPerRun) +
-           " instructions";
+QByteArray OutOfWorkText() {
+    return "The script was stopped after " + QByteArray::number(kMaxWorkPerRun) + " units of work";
 }
 
 }  // namespace
@@ -43,6 +42,7 @@ QByteArray OutOfInstructionsText() {
 Interpreter::Interpreter(std::unique_ptr<Program> program)
     : program_(std::move(program)),
       operands_(*program_->GlobalVariables, program_->Budget),
+      workLeft_(program_->Budget.WorkLeft()),
       callbacks_(std::make_unique<Callbacks>(*this)) {
     program_->Budget.SetCensus([this] { return CountLiveBytes(); });
 }
@@ -76,7 +76,8 @@ bool Interpreter::Run() {
             EndRun();
     });
     error_ = tries_.empty() ? ScriptError() : tries_.back().ErrorInView();
-    instructionsLeft_ = kMaxInstructionsPerRun;
+    workLeft_ = kMaxWorkPerRun;
+    ranOutOfWork_ = false;
     succeeded = Drive([&] {
         if (program_->ProcList[main].IsExternal())
             RaiseError(ErrorCode::NoMainProc);
@@ -102,8 +103,10 @@ bool Interpreter::RunProc(std::span<Value> parameters, std::uint32_t number) {
 
     ++nestedRuns_;
     status_ = withinRun ? status_ : ScriptStatus::Running;
-    if (!withinRun)
-        instructionsLeft_ = kMaxInstructionsPerRun;
+    if (!withinRun) {
+        workLeft_ = kMaxWorkPerRun;
+        ranOutOfWork_ = false;
+    }
     const auto end = qScopeGuard([&] {
         tries_.erase(tries_.begin() + static_cast<std::ptrdiff_t>(floor_.tries), tries_.end());
         LeaveCallsAbove(floor_.calls);
@@ -179,9 +182,10 @@ bool Interpreter::Drive(const std::function<void()>& start) {
             return true;
         } catch (Reraise& reraise) {
             error = std::move(reraise.error);
-        } catch (const OutOfInstructions&) {
+        } catch (const OutOfWork&) {
+            ranOutOfWork_ = true;
             error_ = {.code = ErrorCode::CustomError,
-                      .text = OutOfInstructionsText(),
+                      .text = OutOfWorkText(),
                       .proc = calls_.empty() ? kNone : calls_.back().proc,
                       .position = next_->position};
             if (hooks_.onError)
@@ -192,6 +196,8 @@ bool Interpreter::Drive(const std::function<void()>& start) {
             if (hooks_.onError)
                 hooks_.onError(error);
         }
+        // Raising and catching take far longer than an instruction does.
+        workLeft_ -= kErrorWork;
         if (!Unwind(std::move(error)))
             return false;
     }
@@ -210,11 +216,11 @@ void Interpreter::Execute() {
         if constexpr (kHooked) {
             hooks_.beforeInstruction();
         } else {
-            next_ = RunIntegerPath(next_, Stack(), operands_.StackBase(), conditionFlag_,
-                                   instructionsLeft_);
+            next_ =
+                RunIntegerPath(next_, Stack(), operands_.StackBase(), conditionFlag_, workLeft_);
         }
-        if (--instructionsLeft_ < 0) [[unlikely]]
-            throw OutOfInstructions();
+        if (--workLeft_ < 0) [[unlikely]]
+            throw OutOfWork();
         const Instruction& in = *next_++;
         bool mayLeave = kHooked;
         switch (in.action) {

@@ -50,8 +50,8 @@ public:
     // them. False when an error or Stop ends it; the try statements of the caller see nothing.
     bool RunProc(std::span<Value> parameters, std::uint32_t number);
 
-    // True after a run that used up its instructions (see Limits.h), until the next run starts.
-    bool RanOutOfInstructions() const { return instructionsLeft_ < 0; }
+    // True after a run that used up its work (see Limits.h), until the next run starts.
+    bool RanOutOfWork() const { return ranOutOfWork_; }
 
     void Stop();
     void Pause();
@@ -100,9 +100,10 @@ private:
     std::vector<CallFrame> calls_;
     std::vector<TryFrame> tries_;
     Floor floor_;
-    int nestedRuns_ = 0;                 // RunProc calls under way
-    bool inRun_ = false;                 // Run is on the machine stack, whatever the status says
-    std::int64_t instructionsLeft_ = 0;  // for the outermost Run or RunProc under way
+    int nestedRuns_ = 0;      // RunProc calls under way
+    bool inRun_ = false;      // Run is on the machine stack, whatever the status says
+    std::int64_t& workLeft_;  // for the outermost Run or RunProc under way
+    bool ranOutOfWork_ = false;
     ScriptStatus status_ = ScriptStatus::Loaded;
     ScriptError error_;
     RunHooks hooks_;

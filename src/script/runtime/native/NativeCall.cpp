@@ -6,6 +6,7 @@
 #include <cstring>
 #include <vector>
 
+#include "script/runtime/Limits.h"
 #include "script/runtime/machine/Interpreter.h"
 #include "script/runtime/native/Callbacks.h"
 #include "script/runtime/native/NativeMemory.h"
@@ -137,6 +138,22 @@ void CheckSafeCallStatus(const std::byte* returned) {
     }
 }
 
+// Each call costs the same, whatever the code does, and each text given to it its bytes, since the
+// code may go through all of them.
+void PayForCall(const HostCall& call, std::size_t items) {
+    std::int64_t bytes = 0;
+    for (std::size_t i = 0; i < items; ++i) {
+        const Value& item = call[i];
+        if (item.Holds<QByteArray>()) {
+            bytes += item.As<QByteArray>().size();
+        } else if (item.Holds<QString>()) {
+            bytes += item.As<QString>().size() * std::int64_t{sizeof(QChar)};
+        }
+    }
+    call.SpendWork(kNativeCallWork);
+    call.SpendTextWork(bytes);
+}
+
 }  // namespace
 
 int CallNative(HostCall& call, const NativeRoutine& routine, const QByteArray& signature) {
@@ -161,6 +178,7 @@ int CallNative(HostCall& call, const NativeRoutine& routine, const QByteArray& s
         byReference ? arguments.AddVar(item++) : arguments.AddValue(item++);
     if (hasResult && isSafeCall)
         arguments.AddVar(0);
+    PayForCall(call, item);
 
     alignas(long double) std::array<std::byte, sizeof(long double)> returned{};
     ffi_type* otherResult = isSafeCall ? &ffi_type_sint32 : &ffi_type_void;

@@ -81,6 +81,8 @@ void AssignVariant(Value& dest, const Value& source) {
     std::size_t made = 0;
     Variant variant = MakeVariant(source, made);
     dest.Type().Budget->SpendBytes(made);
+    dest.Type().Budget->SpendWork(kVariantWork);
+    dest.Type().Budget->SpendTextWork(static_cast<std::int64_t>(made));
     dest.As<Variant>() = std::move(variant);
 }
 
@@ -328,6 +330,7 @@ void AssignConstant(Value& dest, const Value& constant) {
     }
     if (text && !text->isEmpty() && !text->isDetached()) {
         to.Type().Budget->SpendBytes(static_cast<std::size_t>(text->size()));
+        to.Type().Budget->SpendTextWork(text->size());
         text->detach();
     }
 }

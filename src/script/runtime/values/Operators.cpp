@@ -2,6 +2,7 @@
 
 #include <compare>
 
+#include "script/runtime/Limits.h"
 #include "script/runtime/ScriptError.h"
 #include "script/runtime/values/Access.h"
 #include "script/runtime/values/Arithmetic.h"
@@ -106,13 +107,14 @@ void CalculateCurrency(Currency& left, const Value& right, Calculation operation
 
 template <typename Text>
 void AppendText(Value& left, const Text& tail) {
-    TextToChange<Text>(left, left.As<Text>().size() + tail.size()).append(tail);
+    const qsizetype length = left.As<Text>().size();
+    TextToChange<Text>(left, length + tail.size(), tail.size()).append(tail);
 }
 
 // A single character is appended without becoming a text first.
 void AppendToString(Value& left, const Value& right) {
     if (right.Base() == BaseType::Char) {
-        TextToChange<QByteArray>(left, left.As<QByteArray>().size() + 1)
+        TextToChange<QByteArray>(left, left.As<QByteArray>().size() + 1, 1)
             .append(static_cast<char>(right.As<char16_t>()));
     } else {
         AppendText(left, ValueToAnsiString(right));
@@ -123,7 +125,7 @@ void AppendToWideString(Value& left, const Value& right) {
     constexpr char16_t kLastAscii = 0x7F;
     if (right.Base() == BaseType::WideChar ||
         (right.Base() == BaseType::Char && right.As<char16_t>() <= kLastAscii)) {
-        TextToChange<QString>(left, left.As<QString>().size() + 1)
+        TextToChange<QString>(left, left.As<QString>().size() + 1, 1)
             .append(QChar(right.As<char16_t>()));
     } else {
         AppendText(left, ValueToWideString(right));
@@ -181,6 +183,7 @@ void CalculateValues(Value& left, const Value& right, Calculation operation) {
         RequireFit(operation == Calculation::Add);
         return AppendToWideString(left, right);
     case BaseType::Variant:
+        left.Type().Budget->SpendWork(kVariantWork);
         return PayAndStore(left,
                            CalculateVariants(left.As<Variant>(), ValueToVariant(right), operation));
     case BaseType::Set: return CalculateSets(left, right, operation);

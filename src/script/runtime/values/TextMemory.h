@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <unordered_set>
 #include <utility>
 
@@ -27,23 +28,39 @@ Buffer BufferOf(const Text& text) {
 // Its text or its row of elements, without what those elements hold.
 Buffer BufferOf(const Variant& variant);
 
-// Puts a text or a Variant into a value that holds one of that kind.
+// Puts a text or a Variant into a value that holds one of that kind. A buffer that only `content`
+// holds was just made, and its bytes count as work too.
 template <typename Content>
 void PayAndStore(Value& value, Content content) {
-    value.Type().Budget->SpendBytes(BufferOf(content).bytes);
+    const Buffer buffer = BufferOf(content);
+    ValueBudget& budget = *value.Type().Budget;
+    budget.SpendBytes(buffer.bytes);
+    if (!buffer.isShared)
+        budget.SpendTextWork(static_cast<std::int64_t>(buffer.bytes));
     value.As<Content>() = std::move(content);
 }
 
-// The value's text, after paying for the new buffer that a change to this length may take.
+// The value's text, after paying for the new buffer that a change to this length may take, and
+// for the units that the change writes or moves: all of them unless the caller knows fewer.
 template <typename Text>
-Text& TextToChange(Value& value, qsizetype newLength) {
+Text& TextToChange(Value& value, qsizetype newLength, qsizetype unitsMoved) {
+    constexpr auto kUnitSize = static_cast<qsizetype>(sizeof(typename Text::value_type));
     RequireTextLength(newLength);
     Text& text = value.As<Text>();
+    ValueBudget& budget = *value.Type().Budget;
+    qsizetype work = unitsMoved;
     if (!text.isDetached() || newLength > text.capacity()) {
-        value.Type().Budget->SpendBytes(std::max(newLength, text.size()) *
-                                        sizeof(typename Text::value_type));
+        const qsizetype copied = std::max(newLength, text.size());
+        budget.SpendBytes(static_cast<std::size_t>(copied * kUnitSize));
+        work += copied;
     }
+    budget.SpendTextWork(work * kUnitSize);
     return text;
+}
+
+template <typename Text>
+Text& TextToChange(Value& value, qsizetype newLength) {
+    return TextToChange<Text>(value, newLength, newLength);
 }
 
 // Adds up buffers. What is shared is visited once, so the cost is linear in the live values.

@@ -31,6 +31,10 @@ void ValueBudget::SpendBytes(std::size_t bytes) {
     bytes_ += bytes;
 }
 
+void ValueBudget::SpendTextWork(std::int64_t bytes) {
+    workLeft_ -= (bytes + kTextBytesPerWork - 1) / kTextBytesPerWork;
+}
+
 void ValueBudget::SetCensus(std::function<std::size_t()> countLiveBytes) {
     countLiveBytes_ = std::move(countLiveBytes);
 }

@@ -22,9 +22,14 @@ public:
     void SpendBytes(std::size_t bytes);
     void SetCensus(std::function<std::size_t()> countLiveBytes);
 
+    void SpendWork(std::int64_t units) { workLeft_ -= units; }
+    void SpendTextWork(std::int64_t bytes);
+    std::int64_t& WorkLeft() { return workLeft_; }
+
 private:
     std::size_t used_ = 0;
     std::size_t bytes_ = 0;
+    std::int64_t workLeft_ = 0;
     std::function<std::size_t()> countLiveBytes_;
 };
 
