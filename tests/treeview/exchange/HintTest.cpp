@@ -148,6 +148,15 @@ TEST(HintWindow, IsDrawnByTheOwnerOfADrawTree) {
     Rest(*tree.viewport(), {30, 9});
     ASSERT_TRUE(HintWindow(tree));
     EXPECT_EQ(HintWindow(tree)->grab().toImage().pixelColor(29, 19), Qt::green);
+
+    // The owner may delete the node when it is asked for the size: then there is nothing to draw.
+    tree.Hints().CancelHint();
+    tree.OnGetHintSize = [&tree](PGridNode node, TColumnIndex, QSize& size) {
+        size = {30, 20};
+        tree.Structure().DeleteNode(node);
+    };
+    Rest(*tree.viewport(), {30, 9});
+    EXPECT_FALSE(HintWindow(tree));
 }
 
 TEST(HintWindow, IsKeptOnTheScreen) {
