@@ -327,6 +327,23 @@ const Case kCases[] = {
          };
      },
      [](TestGrid& grid) { DragInto(grid, "e"); }},
+    {"drag over", "self",
+     [](TestGrid& grid, Deleter& deleter) {
+         grid.DropSite().OnDragOver = [&](GridDrag& drag, TDragState state, bool& accept) {
+             accept = true;
+             if (state == dsDragMove)
+                 deleter(drag.target);
+         };
+         grid.DropSite().OnDragDrop = [](GridDrag&) { ADD_FAILURE() << "dropped on nothing"; };
+     },
+     [](TestGrid& grid) {
+         const QPoint point = grid.Cells().GetDisplayRect(grid["c"], 0, true).center();
+         grid.DropSite().DragEnter({.point = point, .allowed = Qt::MoveAction});
+         EXPECT_EQ(grid.DropSite().DragOver({.point = point, .allowed = Qt::MoveAction}),
+                   Qt::IgnoreAction);
+         EXPECT_EQ(grid.DropSite().Drop({.point = point, .allowed = Qt::MoveAction}),
+                   Qt::IgnoreAction);
+     }},
     {"tooltip", "*",
      [](TestGrid& grid, Deleter& deleter) {
          grid.SetBehaviour({.HintMode = hmTooltip});
