@@ -31,11 +31,12 @@ inline constexpr int kMaxNestedRuns = 64;
 // that would never end, however much each round of its loop does, and on the same file on every
 // machine, since it counts work rather than time. An instruction costs one unit. Each step of a
 // text operation costs a unit for every 16 bytes, begun, that it makes, copies or searches (a
-// WideString character is two bytes), which takes about as long. A Variant made or calculated,
-// a call of native code and an error raised cost the fixed amounts below. Time spent in Sleep or
-// waiting for a program costs none.
+// WideString character is two bytes), which takes about as long. A real number calculated or
+// compared, a Variant made or calculated, a call of native code and an error raised cost the
+// fixed amounts below. Time spent in Sleep or waiting for a program costs none.
 inline constexpr std::int64_t kMaxWorkPerRun = 200'000'000;
 inline constexpr std::int64_t kTextBytesPerWork = 16;
+inline constexpr std::int64_t kRealWork = 4;
 inline constexpr std::int64_t kVariantWork = 24;
 inline constexpr std::int64_t kNativeCallWork = 300;
 inline constexpr std::int64_t kErrorWork = 2'000;

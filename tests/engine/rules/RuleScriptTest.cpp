@@ -106,6 +106,7 @@ TEST_F(RuleScript, AScriptThatWouldNeverEndStopsWhateverARoundCosts) {
         "function getpid: Integer; external 'getpid@libc.so.6 cdecl'; var i: Integer;"
         " begin repeat i := getpid; until i = 0; end.",
         "var v: Variant; begin v := 0; repeat v := v + 1.5; until v < 0; end.",
+        "var d: Double; begin repeat d := d * 0.5 + 1; until d < 0; end.",
         "var i: Integer; begin repeat try i := StrToInt(FileName) except end; until False; end.",
         "begin repeat until WideFileExists(FilePath + '.missing'); end.",
         "var s: string; begin repeat s := FileReadLine(FilePath, 2); until s = 'x'; end.",

@@ -181,6 +181,8 @@ TEST(ScriptLimits, WorkGrowsWithWhatEachRoundDoes) {
         {"w := '0' + w", 80'000},                     // a WideString character is two bytes
         {"Insert('0', s, 1)", 160'000},               // what moves in place counts as well
         {"s := s + 'x'; i := Pos('/', s)", 160'000},  // a search counts the text that it is given
+        {"if a < b then i := 1", 6'400},              // and a comparison what it reads
+        {"d := d * 0.5 + 1", 21'000'000},
         {"v := v + 1", 14'000'000},
         {"i := getpid", 1'300'000},
         {"try i := StrToInt(s) except end", 200'000},
@@ -192,9 +194,9 @@ TEST(ScriptLimits, WorkGrowsWithWhatEachRoundDoes) {
         host.Add("procedure Tick;", [&done] { ++done; });
         const QByteArray source = R"(
             function getpid: Integer; external 'getpid@libc.so.6';
-            var v: Variant; i, r: Integer; s: string; w: WideString;
+            var v: Variant; i, r: Integer; s, a, b: string; w: WideString; d: Double;
             begin
-              v := 0;
+              v := 0; a := Replicate('x', 1000000); b := Replicate('x', 1000000);
               for r := 1 to )" + QByteArray::number(rounds) +
                                   " do begin " + body + "; Tick; end; end.";
         EXPECT_EQ(host.Run(source), "The script was stopped after " +

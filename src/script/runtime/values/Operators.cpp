@@ -1,6 +1,8 @@
 #include "script/runtime/values/Operators.h"
 
+#include <algorithm>
 #include <compare>
+#include <cstdint>
 
 #include "script/runtime/Limits.h"
 #include "script/runtime/ScriptError.h"
@@ -23,8 +25,24 @@ bool Satisfies(std::partial_ordering order, Comparison relation) {
     }
 }
 
+// Values of the program's types pay for their work; the few of the runtime's own need none.
+void SpendWork(const Value& value, std::int64_t units) {
+    if (ValueBudget* budget = value.Type().Budget)
+        budget->SpendWork(units);
+}
+
+// Two texts are read up to where they differ, at most the shorter of them.
+template <typename Text>
+std::partial_ordering OrderOfTexts(const Value& left, const Text& a, const Text& b) {
+    if (ValueBudget* budget = left.Type().Budget) {
+        const qsizetype units = std::min(a.size(), b.size());
+        budget->SpendTextWork(units * static_cast<qsizetype>(sizeof(typename Text::value_type)));
+    }
+    return a.compare(b) <=> 0;
+}
+
 std::partial_ordering OrderOfAnsiTexts(const Value& left, const Value& right) {
-    return ValueToAnsiString(left).compare(ValueToAnsiString(right)) <=> 0;
+    return OrderOfTexts(left, ValueToAnsiString(left), ValueToAnsiString(right));
 }
 
 // A Currency is a decimal fraction. It takes the precision of the real beside it, so that 0.1 is
@@ -52,6 +70,8 @@ std::partial_ordering OrderOfNumbers(const Value& left, const Value& right) {
             return GetUInt(left) <=> GetUInt(right);
         return CompareVariants(ValueToVariant(left), right.As<Variant>());
     }
+    if (!left.IsInteger() || !right.IsInteger())
+        SpendWork(left, kRealWork);
     return GetReal(left) <=> GetReal(right);
 }
 
@@ -63,7 +83,8 @@ std::partial_ordering OrderOf(const Value& left, const Value& right) {
     case BaseType::PChar:
     case BaseType::Char: return OrderOfAnsiTexts(left, right);
     case BaseType::WideString:
-    case BaseType::WideChar: return ValueToWideString(left).compare(ValueToWideString(right)) <=> 0;
+    case BaseType::WideChar:
+        return OrderOfTexts(left, ValueToWideString(left), ValueToWideString(right));
     case BaseType::Variant: return CompareVariants(left.As<Variant>(), ValueToVariant(right));
     default: RequireFit(IsNumeric(left.Base())); return OrderOfNumbers(left, right);
     }
@@ -169,8 +190,11 @@ void CalculateValues(Value& left, const Value& right, Calculation operation) {
     case BaseType::Single:
     case BaseType::Double:
     case BaseType::Extended:
+        SpendWork(left, kRealWork);
         return SetReal(left, CalculateReal(GetReal(left), GetReal(right), operation));
-    case BaseType::Currency: return CalculateCurrency(left.As<Currency>(), right, operation);
+    case BaseType::Currency:
+        SpendWork(left, kRealWork);
+        return CalculateCurrency(left.As<Currency>(), right, operation);
     case BaseType::Char:
     case BaseType::WideChar:
         RequireFit(operation == Calculation::Add || operation == Calculation::Subtract);
