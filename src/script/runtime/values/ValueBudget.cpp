@@ -31,8 +31,11 @@ void ValueBudget::SpendBytes(std::size_t bytes) {
     bytes_ += bytes;
 }
 
+// The bytes short of a unit are carried over, so that many small texts cost what one large does.
 void ValueBudget::SpendTextWork(std::int64_t bytes) {
-    workLeft_ -= (bytes + kTextBytesPerWork - 1) / kTextBytesPerWork;
+    textBytes_ += bytes;
+    workLeft_ -= textBytes_ / kTextBytesPerWork;
+    textBytes_ %= kTextBytesPerWork;
 }
 
 void ValueBudget::SetCensus(std::function<std::size_t()> countLiveBytes) {

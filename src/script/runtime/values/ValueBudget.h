@@ -30,6 +30,7 @@ private:
     std::size_t used_ = 0;
     std::size_t bytes_ = 0;
     std::int64_t workLeft_ = 0;
+    std::int64_t textBytes_ = 0;  // spent on texts, short of a unit
     std::function<std::size_t()> countLiveBytes_;
 };
 
