@@ -29,13 +29,15 @@ inline constexpr int kMaxNestedRuns = 64;
 
 // Work that one run may do, that of its callbacks from native code included. It stops a script
 // that would never end, however much each round of its loop does, and on the same file on every
-// machine, since it counts work rather than time. An instruction costs one unit. Text operations
+// machine, since it counts work rather than time. An instruction costs one unit, and so does each
+// part of a record or array that is copied; each one made costs kValueWork. Text operations
 // cost a unit for every 16 bytes that they make, copy, compare or search (a WideString character
 // is two bytes), which takes about as long. A real number calculated or
 // compared, a Variant made or calculated, a call of native code and an error raised cost the
 // fixed amounts below. Time spent in Sleep or waiting for a program costs none.
 inline constexpr std::int64_t kMaxWorkPerRun = 200'000'000;
 inline constexpr std::int64_t kTextBytesPerWork = 16;
+inline constexpr std::int64_t kValueWork = 2;
 inline constexpr std::int64_t kRealWork = 4;
 inline constexpr std::int64_t kVariantWork = 24;
 inline constexpr std::int64_t kNativeCallWork = 300;

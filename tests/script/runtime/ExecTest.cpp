@@ -183,6 +183,8 @@ TEST(ScriptLimits, WorkGrowsWithWhatEachRoundDoes) {
         {"s := s + 'x'; i := Pos('/', s)", 160'000},  // a search counts the text that it is given
         {"if a < b then i := 1", 6'400},              // and a comparison what it reads
         {"d := d * 0.5 + 1", 21'000'000},
+        {"one := two", 40'000},  // a part of a record copied
+        {"SetArrayLength(list, 0); SetArrayLength(list, 1000)", 200'000},  // a part made
         {"v := v + 1", 14'000'000},
         {"i := getpid", 1'300'000},
         {"try i := StrToInt(s) except end", 200'000},
@@ -194,7 +196,9 @@ TEST(ScriptLimits, WorkGrowsWithWhatEachRoundDoes) {
         host.Add("procedure Tick;", [&done] { ++done; });
         const QByteArray source = R"(
             function getpid: Integer; external 'getpid@libc.so.6';
+            type TRecord = record parts: array[0..9999] of Integer; end;
             var v: Variant; i, r: Integer; s, a, b: string; w: WideString; d: Double;
+                one, two: TRecord; list: array of string;
             begin
               v := 0; a := Replicate('x', 1000000); b := Replicate('x', 1000000);
               for r := 1 to )" + QByteArray::number(rounds) +

@@ -68,6 +68,7 @@ void Value::CopyFrom(const Value& source) {
     if (Base() == BaseType::Record || Base() == BaseType::StaticArray) {
         Block& mine = *Parts();
         Block& theirs = *source.Parts();
+        mine.Budget().SpendWork(static_cast<std::int64_t>(mine.Size()));
         for (std::size_t i = 0; i < mine.Size(); ++i)
             mine[i].CopyFrom(theirs[i]);
     } else if (Base() == BaseType::Pointer && source.Holds<BlockPtr>()) {

@@ -20,6 +20,7 @@ void ValueBudget::Require(std::uint64_t count) const {
 void ValueBudget::Take(std::size_t count) {
     Require(count);
     used_ += count;
+    SpendWork(static_cast<std::int64_t>(count) * kValueWork);
 }
 
 void ValueBudget::SpendBytes(std::size_t bytes) {
