@@ -62,6 +62,16 @@ struct Case {
     std::function<void(TestGrid&)> run;
 };
 
+// Names each node by its text, and deletes when the text of `name` (or of any node) is asked for.
+void DeleteWhenAskedForText(TestGrid& grid, Deleter& deleter, const QString& name) {
+    grid.OnGetText = [&grid, &deleter, name](PGridNode node, TColumnIndex, TGridTextType,
+                                             QString& text) {
+        text = grid.NameOf(node);
+        if (name.isEmpty() || text == name)
+            deleter(node);
+    };
+}
+
 void Paint(TestGrid& grid) {
     grid.viewport()->repaint();
     QCoreApplication::processEvents();
@@ -167,14 +177,7 @@ const Case kCases[] = {
      },
      [](TestGrid& grid) { Type(grid, "q"); }},
     {"export", "d",
-     [](TestGrid& grid, Deleter& deleter) {
-         grid.OnGetText = [&grid, &deleter](PGridNode node, TColumnIndex, TGridTextType,
-                                            QString& text) {
-             text = grid.NameOf(node);
-             if (text == "b")
-                 deleter(node);
-         };
-     },
+     [](TestGrid& grid, Deleter& deleter) { DeleteWhenAskedForText(grid, deleter, "b"); },
      [](TestGrid& grid) {
          for (const TGridTextSource source : {tsrAll, tsrVisible})
              ExportToUnicodeText(grid, source, ',');
@@ -193,13 +196,7 @@ const Case kCases[] = {
          ExportToRTF(grid, tsrAll);
      }},
     {"widest cell", "*",
-     [](TestGrid& grid, Deleter& deleter) {
-         grid.OnGetText = [&grid, &deleter](PGridNode node, TColumnIndex, TGridTextType,
-                                            QString& text) {
-             text = grid.NameOf(node);
-             deleter(node);
-         };
-     },
+     [](TestGrid& grid, Deleter& deleter) { DeleteWhenAskedForText(grid, deleter, {}); },
      [](TestGrid& grid) { grid.Cells().GetMaxColumnWidth(0); }},
     {"save", "e",
      [](TestGrid& grid, Deleter& deleter) {
@@ -233,35 +230,18 @@ const Case kCases[] = {
     {"edit", "self",
      [](TestGrid& grid, Deleter& deleter) {
          grid.SetOption(toEditable);
-         grid.OnGetText = [&grid, &deleter](PGridNode node, TColumnIndex, TGridTextType,
-                                            QString& text) {
-             text = grid.NameOf(node);
-             if (text == "c")
-                 deleter(node);
-         };
+         DeleteWhenAskedForText(grid, deleter, "c");
      },
      [](TestGrid& grid) { EXPECT_FALSE(grid.Editing().EditNode(grid["c"], 0)); }},
     {"edit unscrolled", "self",
      [](TestGrid& grid, Deleter& deleter) {
          grid.SetOption(toEditable);
          grid.SetOption(toDisableAutoscrollOnEdit);
-         grid.OnGetText = [&grid, &deleter](PGridNode node, TColumnIndex, TGridTextType,
-                                            QString& text) {
-             text = grid.NameOf(node);
-             if (text == "c")
-                 deleter(node);
-         };
+         DeleteWhenAskedForText(grid, deleter, "c");
      },
      [](TestGrid& grid) { EXPECT_FALSE(grid.Editing().EditNode(grid["c"], 0)); }},
     {"accessible name", "self",
-     [](TestGrid& grid, Deleter& deleter) {
-         grid.OnGetText = [&grid, &deleter](PGridNode node, TColumnIndex, TGridTextType,
-                                            QString& text) {
-             text = grid.NameOf(node);
-             if (text == "c")
-                 deleter(node);
-         };
-     },
+     [](TestGrid& grid, Deleter& deleter) { DeleteWhenAskedForText(grid, deleter, "c"); },
      [](TestGrid& grid) {
          grid.Focus().SetFocusedNode(grid["c"]);
          QAccessibleInterface* tree = QAccessible::queryAccessibleInterface(&grid);
