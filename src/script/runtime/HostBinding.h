@@ -15,8 +15,9 @@
 // reference a var or out parameter. The routine works on copies; they are stored in the script's
 // variables, from left to right and the result last, when it has returned without an exception.
 //
-// A call costs work (see kMaxWorkPerRun): the bytes of each text that it is given, unless it looks
-// at only a part of them, and always those of each text made for it or by it.
+// A call costs work (see kMaxWorkPerRun): kRoutineCallWork and the bytes of each text that it is
+// given, unless it looks at only a part of them, and always those of each text made for it or by
+// it.
 
 #include <concepts>
 #include <cstddef>
@@ -32,6 +33,7 @@
 #include <QStringList>
 
 #include "script/runtime/HostCall.h"
+#include "script/runtime/Limits.h"
 #include "script/runtime/values/Access.h"
 
 namespace quillix::script {
@@ -113,11 +115,13 @@ void Invoke(const std::function<Result(Parameters...)>& routine, TextWork work,
     [[maybe_unused]] constexpr std::size_t kFirst = std::is_void_v<Result> ? 0 : 1;
     [[maybe_unused]] std::tuple<Holder<Parameters>...> arguments;
     (Read(call[kFirst + I], std::get<I>(arguments)), ...);
-    [[maybe_unused]] const bool madeOnly = work == TextWork::Part;
+    const bool madeOnly = work == TextWork::Part;
     const std::int64_t given =
         (std::int64_t{0} + ... + TextBytes(std::get<I>(arguments), madeOnly));
     if (given != 0)
         call.SpendTextWork(given);
+    if (!madeOnly)
+        call.SpendWork(kRoutineCallWork);
     if constexpr (std::is_void_v<Result>) {
         routine(std::get<I>(arguments)...);
         (WriteBack<Parameters>(call, kFirst + I, std::get<I>(arguments)), ...);

@@ -32,14 +32,17 @@ inline constexpr int kMaxNestedRuns = 64;
 // machine, since it counts work rather than time. An instruction costs one unit, and so does each
 // part of a record or array that is copied; each one made costs kValueWork. Text operations
 // cost a unit for every 16 bytes that they make, copy, compare or search (a WideString character
-// is two bytes), which takes about as long. A real number calculated or
-// compared, a Variant made or calculated, a call of native code and an error raised cost the
-// fixed amounts below. Time spent in Sleep or waiting for a program costs none.
+// is two bytes), which takes about as long. A real number calculated or compared, a Variant made
+// or calculated, a call of a built-in or host routine, a call of native code and an error raised
+// cost the fixed amounts below; the routines that look at one part of a text (TextWork::Part)
+// cost nothing for the call, so that going through a long text a character at a time stays
+// cheap. Time spent in Sleep or waiting for a program costs none.
 inline constexpr std::int64_t kMaxWorkPerRun = 200'000'000;
 inline constexpr std::int64_t kTextBytesPerWork = 16;
 inline constexpr std::int64_t kValueWork = 2;
 inline constexpr std::int64_t kRealWork = 4;
 inline constexpr std::int64_t kVariantWork = 24;
+inline constexpr std::int64_t kRoutineCallWork = 16;
 inline constexpr std::int64_t kNativeCallWork = 300;
 inline constexpr std::int64_t kErrorWork = 2'000;
 

@@ -188,12 +188,15 @@ TEST(ScriptLimits, WorkGrowsWithWhatEachRoundDoes) {
         {"v := v + 1", 14'000'000},
         {"i := getpid", 1'300'000},
         {"try i := StrToInt(s) except end", 200'000},
+        {"a := IntToStr(r)", 12'000'000},  // a call of a routine
     };
     for (const auto& [body, rounds] : cases) {
         SCOPED_TRACE(body);
         TestHost host;
         int done = 0;
-        host.Add("procedure Tick;", [&done] { ++done; });
+        // Counting the rounds is no part of their work.
+        host.exec.RegisterHostFunction(
+            host.Declare("procedure Tick;"), [&done] { ++done; }, TextWork::Part);
         const QByteArray source = R"(
             function getpid: Integer; external 'getpid@libc.so.6';
             type TRecord = record parts: array[0..9999] of Integer; end;
