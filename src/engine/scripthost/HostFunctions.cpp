@@ -40,10 +40,13 @@ HostFunction Bound(const char* declaration, Callable routine,
 }
 
 // What a call costs beside its texts (see kMaxWorkPerRun), so that a loop of such calls stops
-// about as soon as one of instructions does: asking the file system takes microseconds, going
-// through a file by lines a nanosecond a byte, starting a program a millisecond. Waiting for the
-// program costs nothing.
+// about as soon as one of instructions does: asking the file system about an entry takes a
+// microsecond, opening a file or a folder several, changing the file system (writing a file,
+// making, deleting or renaming an entry) up to a few hundred, going through a file by lines a
+// nanosecond a byte, starting a program a millisecond. Waiting for the program costs nothing.
 constexpr std::int64_t kFileSystemWork = 500;
+constexpr std::int64_t kFileOpenWork = 2'000;
+constexpr std::int64_t kFileChangeWork = 25'000;
 constexpr std::int64_t kFileBytesPerWork = 8;
 constexpr std::int64_t kProgramStartWork = 100'000;
 
@@ -62,11 +65,34 @@ HostFunction OnDisk(const char* declaration, Callable routine) {
     return Costing(Bound(declaration, std::move(routine)), kFileSystemWork);
 }
 
+template <typename Callable>
+HostFunction Opening(const char* declaration, Callable routine) {
+    return Costing(Bound(declaration, std::move(routine)), kFileOpenWork);
+}
+
+template <typename Callable>
+HostFunction Changing(const char* declaration, Callable routine) {
+    return Costing(Bound(declaration, std::move(routine)), kFileChangeWork);
+}
+
+// Listing a folder opens it and asks about each entry that it adds to the list.
+template <typename Callable>
+HostFunction Scanning(const char* declaration, Callable routine) {
+    HostFunction function = Opening(declaration, std::move(routine));
+    function.routine.handler = [inner = std::move(function.routine.handler)](HostCall& call) {
+        const auto before = static_cast<std::int64_t>(script::GetArrayLength(call[1]));
+        inner(call);
+        const auto after = static_cast<std::int64_t>(script::GetArrayLength(call[1]));
+        call.SpendWork((after - before) * kFileSystemWork);
+    };
+    return function;
+}
+
 // Finding a line reads the file up to it, and counting them reads all of it: either costs the
 // whole file.
 template <typename Callable>
 HostFunction ThroughFile(const char* declaration, Callable routine) {
-    return Costing(Bound(declaration, std::move(routine)), kFileSystemWork, [](HostCall& call) {
+    return Costing(Bound(declaration, std::move(routine)), kFileOpenWork, [](HostCall& call) {
         return std::max<std::int64_t>(WideFileSize(script::ValueToWideString(call[1])), 0) /
                kFileBytesPerWork;
     });
@@ -193,11 +219,11 @@ HostFunctions EntryFunctions() {
                WideMatchingFileExists),
         OnDisk("function WideDirectoryExists(const Directory: WideString): Boolean;",
                WideDirectoryExists),
-        OnDisk("function WideForceDirectories(Dir: WideString): Boolean;", WideForceDirectories),
-        OnDisk("function WideCreateDir(const Dir: WideString): Boolean;", WideCreateDir),
-        OnDisk("function WideDeleteFile(const FileName: WideString): Boolean;", WideDeleteFile),
-        OnDisk("function WideRenameFile(const OldName, NewName: WideString): Boolean;",
-               Uni_MoveFileW),
+        Changing("function WideForceDirectories(Dir: WideString): Boolean;", WideForceDirectories),
+        Changing("function WideCreateDir(const Dir: WideString): Boolean;", WideCreateDir),
+        Changing("function WideDeleteFile(const FileName: WideString): Boolean;", WideDeleteFile),
+        Changing("function WideRenameFile(const OldName, NewName: WideString): Boolean;",
+                 Uni_MoveFileW),
     };
 }
 
@@ -261,12 +287,12 @@ HostFunctions ContentFunctions() {
                     FileReadLine),
         ThroughFile("function FileCountLines(const FileName: WideString): Integer;",
                     FileCountLines),
-        OnDisk("function FileReadContent(const FileName: WideString): string;", ReadContent),
-        OnDisk("procedure FileWriteContent(const FileName: WideString; const Content: string);",
-               FileWriteContent),
-        OnDisk("procedure WideScanDir(const Dir: WideString; var Files: TStringsArray;"
-               "const IncludeSubfolders, IncludeHiddenFiles: Boolean; const Mask: WideString);",
-               WideScanDir),
+        Opening("function FileReadContent(const FileName: WideString): string;", ReadContent),
+        Changing("procedure FileWriteContent(const FileName: WideString; const Content: string);",
+                 FileWriteContent),
+        Scanning("procedure WideScanDir(const Dir: WideString; var Files: TStringsArray;"
+                 "const IncludeSubfolders, IncludeHiddenFiles: Boolean; const Mask: WideString);",
+                 WideScanDir),
         Bound("function WideSplitString(const Input, Delimiter: WideString): TStringsArray;",
               SplitText),
     };

@@ -168,6 +168,32 @@ TEST_F(RuleScript, AHeavyScriptThatEndsIsNotStopped) {
         EXPECT_EQ(Outcome(source, "text.txt"), outcome) << source;
 }
 
+// Writing a file, opening one and listing a folder cost what they take, so that each of these
+// loops stops before its end, where asking about an entry lets the same number of rounds run.
+TEST_F(RuleScript, WorkOnFilesCostsWhatItTakes) {
+    folder.Write("a.txt", "a\nb\n");
+    const QString many = folder.MakeFolder("many");
+    for (int i = 0; i < 100; ++i)
+        QFile(many + '/' + QString::number(i)).open(QIODevice::WriteOnly);
+    const std::pair<const char*, bool> cases[] = {
+        {"for i := 1 to 12000 do FileWriteContent(FilePath + '.out', 'x');", true},
+        {"for i := 1 to 150000 do s := FileReadContent(FilePath);", true},
+        {"for i := 1 to 6000 do begin SetArrayLength(f, 0);"
+         " WideScanDir(WideExtractFilePath(FilePath) + 'many', f, False, True, '*'); end;",
+         true},
+        {"for i := 1 to 150000 do b := WideFileExists(FilePath);", false},
+    };
+    for (const auto& [loop, stopped] : cases) {
+        const QString outcome =
+            Outcome(QString("var i: Integer; s: string; f: TStringsArray; b: Boolean; begin ") +
+                    loop + " FileName := 'done'; end.");
+        EXPECT_EQ(outcome, stopped ? "stopped: The script was stopped after " +
+                                         QString::number(script::kMaxWorkPerRun) + " units of work"
+                                   : "done")
+            << loop;
+    }
+}
+
 // Waiting costs no work, however long it lasts.
 TEST_F(RuleScript, AScriptThatWaitsIsNotStopped) {
     EXPECT_EQ(Outcome(R"(var Output: string;
