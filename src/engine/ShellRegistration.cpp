@@ -12,10 +12,6 @@
 
 #include "engine/ShellRegistration.h"
 
-#include <unistd.h>
-
-#include <cerrno>
-
 #include <QHash>
 
 #include "platform/DesktopEntries.h"
@@ -99,16 +95,7 @@ bool InstallIfDiffers(const QString& path, const QByteArray& content) {
 bool Remove(const QString& path) {
     if (!EntryExists(path))
         return false;
-    if (!WideDeleteFile(path)) {
-        const QString reason = WideSysErrorMessage(errno);
-        throw EInOutError("Cannot delete file \"" + path + "\". " + reason);
-    }
-    for (QString folder = FolderOf(path);
-         folder.size() > DataHome().size() && folder.startsWith(DataHome());
-         folder = FolderOf(folder.chopped(1))) {
-        if (rmdir(NativePath(folder.chopped(1))) != 0)
-            break;
-    }
+    DeleteFileAndEmptyFolders(path, DataHome());
     return true;
 }
 

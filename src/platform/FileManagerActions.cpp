@@ -12,7 +12,6 @@
 #include "platform/FileManagerActions.h"
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <iterator>
@@ -206,17 +205,6 @@ void Write(const QString& path, const QByteArray& content, bool executable) {
     }
 }
 
-// Deletes the folders that the file leaves empty, up to the base folder, which stays.
-void RemoveFile(const QString& path, const QString& base) {
-    if (unlink(NativePath(path)) != 0)
-        RaiseInOutError("Cannot delete file", path);
-    for (QString folder = FolderOf(path); folder.size() > base.size() && folder.startsWith(base);
-         folder = FolderOf(folder.chopped(1))) {
-        if (rmdir(NativePath(folder.chopped(1))) != 0)
-            break;
-    }
-}
-
 void CheckProgram(const QString& program) {
     if (!program.isValidUtf16())
         throw Exception("The file managers cannot start a program whose path is not UTF-8:\r" +
@@ -400,7 +388,7 @@ bool InstallThunarAction(const ActionCommand& command, ActionTargets targets) {
     const QByteArray result = text.toUtf8();
     // A file that holds only what Thunar would start from anyway is not needed.
     if (!targets.Any() && result == ThunarSeed())
-        RemoveFile(path, ConfigHome());
+        DeleteFileAndEmptyFolders(path, ConfigHome());
     else
         Write(path, result, false);
     return true;
@@ -439,7 +427,7 @@ bool FileManagerActions::Install(ActionTargets targets) const {
         const QString base = file.path.startsWith(DataHome()) ? DataHome() : ConfigHome();
         if (!targets.Any()) {
             if (StatEntry(file.path)) {
-                RemoveFile(file.path, base);
+                DeleteFileAndEmptyFolders(file.path, base);
                 changed = true;
             }
         } else if (!HasContent(file)) {

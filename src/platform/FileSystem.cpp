@@ -5,9 +5,12 @@
 #include <sys/stat.h>
 #include <sys/statfs.h>
 #include <sys/sysmacros.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <climits>
 
+#include "platform/Exception.h"
 #include "platform/FileName.h"
 #include "platform/FolderReader.h"
 #include "platform/SystemError.h"
@@ -173,6 +176,18 @@ QString ProgramPath() {
 QString FolderOf(const QString& path) {
     const qsizetype length = path.lastIndexOf(u'/') + 1;
     return length > 0 ? path.first(length) : QStringLiteral("./");
+}
+
+void DeleteFileAndEmptyFolders(const QString& path, const QString& base) {
+    if (unlink(NativePath(path)) != 0) {
+        const QString reason = SysErrorMessage(errno);
+        throw EInOutError("Cannot delete file \"" + path + "\". " + reason);
+    }
+    for (QString folder = FolderOf(path); folder.size() > base.size() && folder.startsWith(base);
+         folder = FolderOf(folder.chopped(1))) {
+        if (rmdir(NativePath(folder.chopped(1))) != 0)
+            break;
+    }
 }
 
 }  // namespace quillix

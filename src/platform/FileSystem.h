@@ -77,6 +77,10 @@ QString ProgramPath();
 // What precedes the last component, with its delimiter; "./" for a bare name.
 QString FolderOf(const QString& path);
 
+// Deletes the file, then the folders that it leaves empty, up to `base`, which stays. Raises
+// EInOutError when the file cannot be deleted.
+void DeleteFileAndEmptyFolders(const QString& path, const QString& base);
+
 // The last component.
 inline QStringView NameOf(QStringView path) {
     return path.sliced(path.lastIndexOf(u'/') + 1);
