@@ -128,17 +128,60 @@ ThunarFile ReadThunarFile(const QString& text, const QString& path) {
     return file;
 }
 
-// The blanks before `begin` on its line and the line's end after `end`, where nothing else is.
-std::pair<qsizetype, qsizetype> WholeLines(const QString& text, qsizetype begin, qsizetype end) {
+// The line end that the file uses, judged by its first; a file of one line gets a line feed.
+QString LineEnd(const QString& text) {
+    const qsizetype feed = text.indexOf(u'\n');
+    return feed > 0 && text[feed - 1] == u'\r' ? QStringLiteral("\r\n") : QStringLiteral("\n");
+}
+
+// The length of the line end that starts at `at`, or 0.
+qsizetype LineEndAt(const QString& text, qsizetype at) {
+    if (at < text.size() && text[at] == u'\n')
+        return 1;
+    return at + 1 < text.size() && text[at] == u'\r' && text[at + 1] == u'\n' ? 2 : 0;
+}
+
+// The length of the line end that stops just before `at`, or 0.
+qsizetype LineEndBefore(const QString& text, qsizetype at) {
+    if (at == 0 || text[at - 1] != u'\n')
+        return 0;
+    return at >= 2 && text[at - 2] == u'\r' ? 2 : 1;
+}
+
+bool IsBlank(QChar c) {
+    return c == u' ' || c == u'\t';
+}
+
+// Our action goes in so that taking it out again can tell how, and leaves each byte as it was:
+// where the root's end tag starts a line, the action takes a line of its own before it; where the
+// tag follows other text on its line, the action starts a line and the tag stays behind it.
+void InsertThunarAction(QString& text, qsizetype rootEnd, const QString& action) {
+    qsizetype lineStart = rootEnd;
+    while (lineStart > 0 && IsBlank(text[lineStart - 1]))
+        --lineStart;
+    if (lineStart == 0 || text[lineStart - 1] == u'\n')
+        text.insert(lineStart, action + LineEnd(text));
+    else
+        text.insert(rootEnd, LineEnd(text) + action);
+}
+
+// The inverse of InsertThunarAction for either layout; an action that was moved into some other
+// layout leaves its surroundings as they are.
+void RemoveThunarAction(QString& text, qsizetype begin, qsizetype end) {
     qsizetype first = begin;
-    while (first > 0 && (text[first - 1] == u' ' || text[first - 1] == u'\t'))
+    while (first > 0 && IsBlank(text[first - 1]))
         --first;
     qsizetype last = end;
-    while (last < text.size() && (text[last] == u' ' || text[last] == u'\t'))
+    while (last < text.size() && IsBlank(text[last]))
         ++last;
-    if ((first == 0 || text[first - 1] == u'\n') && last < text.size() && text[last] == u'\n')
-        return {first, last + 1};
-    return {begin, end};
+    if ((first == 0 || text[first - 1] == u'\n') && LineEndAt(text, last) > 0) {
+        text.remove(first, last + LineEndAt(text, last) - first);
+    } else if (QStringView(text).sliced(end).startsWith(u"</") && LineEndBefore(text, begin) > 0) {
+        const qsizetype lineEnd = LineEndBefore(text, begin);
+        text.remove(begin - lineEnd, end - begin + lineEnd);
+    } else {
+        text.remove(begin, end - begin);
+    }
 }
 
 QString ThunarPath() {
@@ -332,20 +375,23 @@ std::vector<OwnFile> OwnFiles(const ActionCommand& command, ActionTargets target
     };
 }
 
-QString ThunarActionText(const ActionCommand& command, ActionTargets targets) {
-    QString text =
-        QStringLiteral(
-            "<action>\n\t<icon>%1</icon>\n\t<name>%2</name>\n\t<unique-id>%3</unique-id>\n"
-            "\t<command>%4</command>\n\t<patterns>*</patterns>\n")
-            .arg(XmlText(command.icon), XmlText(command.caption), XmlText(command.id),
-                 XmlText(SplitCommand(command)));
+// With `lineEnd` between its lines, and none after the last.
+QString ThunarActionText(const ActionCommand& command, ActionTargets targets,
+                         const QString& lineEnd) {
+    QStringList lines{"<action>",
+                      "\t<icon>" + XmlText(command.icon) + "</icon>",
+                      "\t<name>" + XmlText(command.caption) + "</name>",
+                      "\t<unique-id>" + XmlText(command.id) + "</unique-id>",
+                      "\t<command>" + XmlText(SplitCommand(command)) + "</command>",
+                      "\t<patterns>*</patterns>"};
     if (targets.folders)
-        text += "\t<directories/>\n";
+        lines += "\t<directories/>";
     if (targets.files) {
         for (const char* kind : kThunarFileKinds)
-            text += QStringLiteral("\t<%1/>\n").arg(kind);
+            lines += QStringLiteral("\t<%1/>").arg(kind);
     }
-    return text + "</action>";
+    lines += "</action>";
+    return lines.join(lineEnd);
 }
 
 // Our action in Thunar's file, if there is one that it can read.
@@ -372,18 +418,13 @@ bool InstallThunarAction(const ActionCommand& command, ActionTargets targets) {
         return false;
 
     if (!targets.Any()) {
-        const auto [begin, end] = WholeLines(text, ours->begin, ours->end);
-        text.remove(begin, end - begin);
-    } else if (ours) {
-        text.replace(ours->begin, ours->end - ours->begin, ThunarActionText(command, targets));
+        RemoveThunarAction(text, ours->begin, ours->end);
     } else {
-        // On a line of its own, before the root's end tag.
-        qsizetype lineStart = file.rootEnd;
-        while (lineStart > 0 && (text[lineStart - 1] == u' ' || text[lineStart - 1] == u'\t'))
-            --lineStart;
-        const bool ownLine = lineStart == 0 || text[lineStart - 1] == u'\n';
-        text.insert(ownLine ? lineStart : file.rootEnd,
-                    (ownLine ? "" : "\n") + ThunarActionText(command, targets) + u'\n');
+        const QString action = ThunarActionText(command, targets, LineEnd(text));
+        if (ours)
+            text.replace(ours->begin, ours->end - ours->begin, action);
+        else
+            InsertThunarAction(text, file.rootEnd, action);
     }
     const QByteArray result = text.toUtf8();
     // A file that holds only what Thunar would start from anyway is not needed.

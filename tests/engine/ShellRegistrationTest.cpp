@@ -336,6 +336,47 @@ TEST(ShellRegistration, ThunarsActionIsMergedIntoTheUsersAndTakenOutAgain) {
     EXPECT_EQ(desktop.user.Entries(), QStringList());
 }
 
+// Whatever the layout around the root's end tag and whatever the line ends, registering writes
+// lines that end as the file's do, and unregistering gives the file back as it was.
+TEST(ShellRegistration, ThunarsFileComesBackByteForByteInEveryLayout) {
+    const QByteArray action = "<action><name>Zip</name><unique-id>2</unique-id></action>";
+    const QByteArray declaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
+    const QList<QByteArray> layouts = {
+        declaration + "\n<actions>\n" + action + "\n</actions>\n",
+        declaration + "\n<actions>\n" + action + "</actions>\n",
+        declaration + "\n<actions>\n" + action + "  </actions>",
+        declaration + "\n<actions>\n  " + action + "\n  </actions>\n",
+        declaration + "\n<actions></actions>",
+        "<actions>" + action + "</actions>",
+        declaration + "\n<actions>\n\t</actions>\n\n",
+    };
+    const FakeDesktop desktop;
+    const ShellRegistration registration("/bin/quillix");
+    for (const QByteArray& lineFeeds : layouts) {
+        for (const QByteArray& original :
+             {lineFeeds, QByteArray(lineFeeds).replace("\n", "\r\n")}) {
+            SCOPED_TRACE(original.toStdString());
+            const bool crlf = original.contains("\r\n");
+            desktop.config.Write("Thunar/uca.xml", original);
+            registration.RegisterFolderVerb(true);
+            registration.RegisterFileVerb(true);
+            const QByteArray registered = desktop.config.Read("Thunar/uca.xml");
+            EXPECT_TRUE(registration.IsFolderVerbRegistered() &&
+                        registration.IsFileVerbRegistered());
+            EXPECT_EQ(registered.contains(action), original.contains(action));
+            const qsizetype id = registered.indexOf("<unique-id>quillix-add<");
+            const qsizetype ours = registered.lastIndexOf("<action>", id);
+            const QByteArray block =
+                registered.sliced(ours, registered.indexOf("</action>", id) - ours);
+            EXPECT_GT(block.count('\n'), 5);
+            EXPECT_EQ(block.count("\r\n"), crlf ? block.count('\n') : 0);
+            registration.RegisterFolderVerb(false);
+            registration.RegisterFileVerb(false);
+            EXPECT_EQ(desktop.config.Read("Thunar/uca.xml"), original);
+        }
+    }
+}
+
 TEST(ShellRegistration, ThunarStartsFromTheSystemsActionsWhereTheUserHasNone) {
     const FakeDesktop desktop;
     const QByteArray system = QByteArray(R"(<?xml version="1.0" encoding="UTF-8"?>
