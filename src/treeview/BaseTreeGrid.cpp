@@ -175,20 +175,20 @@ int TBaseTreeGrid::GetCellWidth(PGridNode, TColumnIndex) {
 bool TBaseTreeGrid::CellIsEmpty(PGridNode node, TColumnIndex column) {
     // The cell of a node that the handler deletes is not there to span.
     bool empty = true;
-    return OnGetCellIsEmpty(WalkScope(Nodes()), node, column, empty) && empty;
+    return OnGetCellIsEmpty(WalkScope(), node, column, empty) && empty;
 }
 
 void TBaseTreeGrid::PaintCell(const TGridPaintInfo&) {}
 
 int TBaseTreeGrid::MatchSearchText(PGridNode node, const QString& text) {
     int result = 0;
-    OnIncrementalSearch.Tell(WalkScope(Nodes()), node, text, result);
+    OnIncrementalSearch.Tell(WalkScope(), node, text, result);
     return result;
 }
 
 std::shared_ptr<IGridEditLink> TBaseTreeGrid::DoCreateEditor(PGridNode node, TColumnIndex column) {
     std::shared_ptr<IGridEditLink> link;
-    OnCreateEditor.Tell(WalkScope(Nodes()), node, column, link);
+    OnCreateEditor.Tell(WalkScope(), node, column, link);
     if (OnCreateEditor && !link)
         RaiseGridError(QStringLiteral("Edit link must not be nil."), kHelpNoEditLink);
     return link;

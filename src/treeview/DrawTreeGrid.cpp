@@ -7,12 +7,12 @@ namespace quillix {
 
 int TCustomDrawTreeGrid::GetCellWidth(PGridNode node, TColumnIndex column) {
     int width = 2 * Appearance().TextMargin;
-    OnGetNodeWidth.Tell(WalkScope(Nodes()), node, column, width);
+    OnGetNodeWidth.Tell(WalkScope(), node, column, width);
     return width;
 }
 
 void TCustomDrawTreeGrid::PaintCell(const TGridPaintInfo& info) {
-    OnDrawNode.Tell(WalkScope(Nodes()), info);
+    OnDrawNode.Tell(WalkScope(), info);
 }
 
 }  // namespace quillix

@@ -1,32 +1,51 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
+#include <ranges>
 #include <type_traits>
 #include <utility>
 
 #include "treeview/nodes/GridNode.h"
+#include "treeview/nodes/TreeBoundary.h"
 
 namespace quillix {
 
+class NodeRef;
 class WalkScope;
 struct GridDrag;
 struct TGridPaintInfo;
 
-// An argument that hands a node to a handler, by itself or in what it describes. Each such type
-// has a `Survived` beside it, which says whether its nodes are still in the tree.
+// An argument that hands a node to a handler, by itself or in what it describes: a node pointer,
+// const or not, a NodeRef, a drag or a paint that names one, or a range of any of these. Each
+// such type but the ranges has a `Survived` beside it, which says whether its nodes are still in
+// the tree.
 template <typename T>
-concept HandsNode = std::is_same_v<std::remove_cvref_t<T>, PGridNode> ||
-    std::is_same_v<std::remove_cvref_t<T>, GridDrag> ||
-    std::is_same_v<std::remove_cvref_t<T>, TGridPaintInfo>;
+constexpr bool HandsNodeType() {
+    using Plain = std::remove_cvref_t<T>;
+    if constexpr (std::is_pointer_v<Plain>)
+        return std::is_same_v<std::remove_cv_t<std::remove_pointer_t<Plain>>, TGridNode>;
+    else if constexpr (std::is_same_v<Plain, NodeRef> || std::is_same_v<Plain, GridDrag> ||
+                       std::is_same_v<Plain, TGridPaintInfo>)
+        return true;
+    else if constexpr (std::ranges::input_range<Plain>)
+        return HandsNodeType<std::ranges::range_reference_t<Plain>>();
+    else
+        return false;
+}
+
+template <typename T>
+concept HandsNode = HandsNodeType<T>();
 
 // A slot for one handler. Firing an event that has none does nothing, so arguments passed by
 // reference keep the defaults that the caller gave them.
 //
-// Any handler may delete nodes, and a node event hands it some: such an event fires only inside a
-// WalkScope, so that a node deleted meanwhile stays readable while the caller looks at it, and the
-// firing answers whether every node that it handed over is still in the tree. The caller goes on
-// with a node only on that answer, or through a NodeRef; Tell fires where it has nothing more to do
-// with the nodes.
+// Any handler may delete nodes, clear any tree or move nodes: every handler runs inside the tree
+// boundary, so that a record deleted meanwhile stays readable, marked gone, while callers further
+// down look at it. A node event hands nodes over and fires only inside a WalkScope; it never hands
+// over a node that has gone, and answers whether every node that it handed over is still in the
+// tree. The caller goes on with a node only on that answer, or through a NodeRef; Tell fires where
+// it has nothing more to do with the nodes.
 template <typename... Arguments>
 class Event {
 public:
@@ -38,14 +57,20 @@ public:
     explicit operator bool() const { return static_cast<bool>(handler_); }
 
     void operator()(Arguments... arguments) const requires(!(HandsNode<Arguments> || ...)) {
-        if (handler_)
+        if (handler_) {
+            const TreeBoundary inside;
             handler_(std::forward<Arguments>(arguments)...);
+        }
     }
 
     [[nodiscard]] bool operator()(const WalkScope&, Arguments... arguments) const
         requires(HandsNode<Arguments> || ...) {
-        if (handler_)
+        if (!(Kept(arguments) && ...))
+            return false;
+        if (handler_) {
+            const TreeBoundary inside;
             handler_(arguments...);
+        }
         return (Kept(arguments) && ...);
     }
 
@@ -57,10 +82,12 @@ public:
 private:
     template <typename Argument>
     static bool Kept(const Argument& argument) {
-        if constexpr (HandsNode<Argument>)
-            return Survived(argument);
-        else
+        if constexpr (!HandsNode<Argument>)
             return true;
+        else if constexpr (std::ranges::input_range<Argument>)
+            return std::ranges::all_of(argument, [](const auto& item) { return Kept(item); });
+        else
+            return Survived(argument);
     }
 
     std::function<void(Arguments...)> handler_;

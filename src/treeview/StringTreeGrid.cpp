@@ -33,13 +33,13 @@ QString TStringTreeGrid::Text(PGridNode node, TColumnIndex column) {
     GridAssert(node, "Node must not be nil.");
     QString text = defaultText_;
     if (const PGridNode ready = Initializer().Ready(node))
-        OnGetText.Tell(WalkScope(Nodes()), ready, column, ttNormal, text);
+        OnGetText.Tell(WalkScope(), ready, column, ttNormal, text);
     return text;
 }
 
 void TStringTreeGrid::SetText(PGridNode node, TColumnIndex column, const QString& text) {
     const NodeRef changed(Nodes(), node);
-    OnNewText.Tell(WalkScope(Nodes()), node, column, text);
+    OnNewText.Tell(WalkScope(), node, column, text);
     InvalidateNode(changed);
     if (!Updates().Updating())
         Scroll().UpdateScrollBars();
@@ -47,7 +47,7 @@ void TStringTreeGrid::SetText(PGridNode node, TColumnIndex column, const QString
 
 GridTextStyle TStringTreeGrid::TextStyle(PGridNode node, TColumnIndex column) {
     GridTextStyle style{.font = font(), .color = palette().color(QPalette::Text)};
-    OnPaintText.Tell(WalkScope(Nodes()), style, node, column, ttNormal);
+    OnPaintText.Tell(WalkScope(), style, node, column, ttNormal);
     return style;
 }
 
@@ -56,7 +56,7 @@ int TStringTreeGrid::MeasureCellText(const QFont& font, const QString& text) {
 }
 
 GridTextInfo TStringTreeGrid::GetTextInfo(PGridNode node, TColumnIndex column) {
-    const WalkScope walk(Nodes());
+    const WalkScope walk;
     GridTextInfo info{.text = Text(node, column)};
     if (!NodeStore::Gone(node))
         info.font = TextStyle(node, column).font;
@@ -99,7 +99,7 @@ int TStringTreeGrid::GetCellWidth(PGridNode node, TColumnIndex column) {
         return Header().Columns()[column].Width();
     if (column != Header().MainColumn() || node->IsRoot())
         return TextWidthWithMargins(node, column);
-    const WalkScope walk(Nodes());
+    const WalkScope walk;
     if (CachedWidthOf(node) != 0)
         return CachedWidthOf(node);
     const int width = TextWidthWithMargins(node, column);
@@ -107,7 +107,7 @@ int TStringTreeGrid::GetCellWidth(PGridNode node, TColumnIndex column) {
 }
 
 bool TStringTreeGrid::CellIsEmpty(PGridNode node, TColumnIndex column) {
-    const WalkScope walk(Nodes());
+    const WalkScope walk;
     return Text(node, column).isEmpty() && !NodeStore::Gone(node) &&
            TBaseTreeGrid::CellIsEmpty(node, column);
 }
@@ -129,7 +129,7 @@ std::shared_ptr<IGridEditLink> TStringTreeGrid::DoCreateEditor(PGridNode node,
 }
 
 int TStringTreeGrid::TextWidthWithMargins(PGridNode node, TColumnIndex column) {
-    const WalkScope walk(Nodes());
+    const WalkScope walk;
     const QString text = Text(node, column);
     const int margins = 2 * Appearance().TextMargin;
     if (text.isEmpty() || NodeStore::Gone(node))

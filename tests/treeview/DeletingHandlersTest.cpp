@@ -36,6 +36,8 @@ class Deleter {
 public:
     Deleter(TestGrid& grid, QString victim) : grid_(grid), victim_(std::move(victim)) {}
 
+    bool Struck() const { return done_; }
+
     void operator()(PGridNode node) {
         ASSERT_TRUE(!node || node->TotalCount > 0) << "a handler heard of a freed node";
         if (done_)
@@ -94,6 +96,76 @@ void DragInto(TestGrid& grid, const QString& name) {
 void Type(TestGrid& grid, const QString& character) {
     QKeyEvent event(QEvent::KeyPress, Qt::Key_unknown, {}, character);
     QApplication::sendEvent(&grid, &event);
+}
+
+// Makes `c` a child that is initialised only when first needed, with children that it has only
+// announced, and arms OnInitNode or OnInitChildren of it.
+void ArmLazyChild(TestGrid& grid, Deleter& deleter, bool children) {
+    const PGridNode lazy = grid["c"];
+    lazy->States.Exclude(vsInitialized);
+    lazy->States.Include(vsHasChildren);
+    grid.Nodes().SetExpanded(lazy, true);
+    if (children) {
+        grid.OnInitChildren = [&grid, &deleter](PGridNode node, std::uint32_t&) {
+            if (grid.NameOf(node) == "c")
+                deleter(nullptr);
+        };
+    } else {
+        grid.OnInitNode = [&grid, &deleter](PGridNode, PGridNode node, TGridNodeInitStates&) {
+            if (grid.NameOf(node) == "c")
+                deleter(nullptr);
+        };
+    }
+}
+
+void SortTree(TestGrid& grid) {
+    grid.Sorter().SortTree(0, sdDescending, true);
+}
+
+void SortA(TestGrid& grid) {
+    grid.Sorter().Sort(grid["a"], 0, sdDescending, true);
+}
+
+// A new node under `a`, which the handlers delete before AddChild is done with it.
+void AddToA(TestGrid& grid) {
+    EXPECT_EQ(grid.Structure().AddChild(grid["a"]), nullptr);
+}
+
+void ArmNewNodeInit(TestGrid& grid, Deleter& deleter) {
+    grid.OnInitNode = [&](PGridNode, PGridNode node, TGridNodeInitStates&) {
+        if (!grid.names.contains(node))
+            deleter(node);
+    };
+}
+
+void ArmNewNodeStructureChange(TestGrid& grid, Deleter& deleter) {
+    grid.SetBehaviour({.ChangeDelay = 0});
+    grid.OnStructureChange = [&](PGridNode parent, TChangeReason reason) {
+        for (PGridNode node = parent ? parent->FirstChild : nullptr; node;
+             node = node->NextSibling) {
+            if (reason == crChildAdded && !grid.names.contains(node))
+                return deleter(node);
+        }
+    };
+}
+
+// Rows below the bottom of a short window, and a second column far to the right.
+void MakeRoomToScroll(TestGrid& grid) {
+    grid.Expansion().FullExpand(nullptr);
+    grid.Header().Columns()[1].SetWidth(1500);
+    grid.resize(300, 90);
+    QCoreApplication::processEvents();
+}
+
+void DeleteOnScroll(TestGrid& grid, Deleter& deleter) {
+    grid.OnScroll = [&](int, int) { deleter(nullptr); };
+}
+
+// Copies `b` with the tree's own format, whose data the source renders only when it is pasted.
+void CopyB(TestGrid& grid) {
+    grid.Exchange().ClipboardFormats().Add("Tree Grid Data");
+    grid.Selection().SetSelected(grid["b"], true);
+    grid.Clipboard().CopyToClipboard();
 }
 
 const Case kCases[] = {
@@ -397,6 +469,176 @@ const Case kCases[] = {
          grid.Structure().MoveTo(grid["b"], grid["e"], amAddChildLast, false);
          EXPECT_EQ(grid.Outline(), "a(b c d) h");
      }},
+
+    // A lazy child's handlers delete its parent or clear the tree while the tree sorts.
+    {"sort tree init node", "a",
+     [](TestGrid& grid, Deleter& deleter) { ArmLazyChild(grid, deleter, false); }, SortTree},
+    {"sort tree init node", "*",
+     [](TestGrid& grid, Deleter& deleter) { ArmLazyChild(grid, deleter, false); }, SortTree},
+    {"sort tree init children", "a",
+     [](TestGrid& grid, Deleter& deleter) { ArmLazyChild(grid, deleter, true); }, SortTree},
+    {"sort tree init children", "*",
+     [](TestGrid& grid, Deleter& deleter) { ArmLazyChild(grid, deleter, true); }, SortTree},
+    {"sort init node", "a",
+     [](TestGrid& grid, Deleter& deleter) { ArmLazyChild(grid, deleter, false); }, SortA},
+    {"sort init node", "*",
+     [](TestGrid& grid, Deleter& deleter) { ArmLazyChild(grid, deleter, false); }, SortA},
+    {"sort init children", "a",
+     [](TestGrid& grid, Deleter& deleter) { ArmLazyChild(grid, deleter, true); }, SortA},
+    {"sort init children", "*",
+     [](TestGrid& grid, Deleter& deleter) { ArmLazyChild(grid, deleter, true); }, SortA},
+
+    // The node that AddChild has just made goes before it returns.
+    {"add init node", "self",
+     [](TestGrid& grid, Deleter& deleter) {
+         grid.SetOption(toAutoSort);
+         ArmNewNodeInit(grid, deleter);
+     },
+     AddToA},
+    {"add init node", "*",
+     [](TestGrid& grid, Deleter& deleter) {
+         grid.SetOption(toAutoSort);
+         ArmNewNodeInit(grid, deleter);
+     },
+     AddToA},
+    {"add structure change", "self", ArmNewNodeStructureChange, AddToA},
+    {"add structure change", "*", ArmNewNodeStructureChange, AddToA},
+    {"add sorted structure change", "self",
+     [](TestGrid& grid, Deleter& deleter) {
+         grid.SetOption(toAutoSort);
+         ArmNewNodeStructureChange(grid, deleter);
+     },
+     AddToA},
+
+    // The node that the tree scrolls to goes while it scrolls.
+    {"scroll into view sideways", "h",
+     [](TestGrid& grid, Deleter& deleter) {
+         MakeRoomToScroll(grid);
+         grid.Focus().SetFocusedColumn(1);
+         grid.Scroll().SetOffsetXY({0, 0});
+         DeleteOnScroll(grid, deleter);
+     },
+     [](TestGrid& grid) { grid.Scroll().ScrollIntoView(grid["h"], false, true); }},
+    {"focused column", "h",
+     [](TestGrid& grid, Deleter& deleter) {
+         MakeRoomToScroll(grid);
+         grid.Focus().SetFocusedNode(grid["h"]);
+         grid.Scroll().SetOffsetXY({0, 0});
+         DeleteOnScroll(grid, deleter);
+     },
+     [](TestGrid& grid) { grid.Focus().SetFocusedColumn(1); }},
+
+    // The handlers asked for a node's images delete it.
+    {"display rect image", "self",
+     [](TestGrid& grid, Deleter& deleter) {
+         grid.OnGetImageIndexEx = [&](PGridNode node, TGridImageKind, TColumnIndex, bool&, int&,
+                                      const ImageList*&) {
+             if (grid.NameOf(node) == "c")
+                 deleter(node);
+         };
+     },
+     [](TestGrid& grid) { EXPECT_EQ(grid.Cells().GetDisplayRect(grid["c"], 0, true), QRect()); }},
+    {"edit image", "self",
+     [](TestGrid& grid, Deleter& deleter) {
+         grid.SetOption(toEditable);
+         grid.OnGetImageIndexEx = [&](PGridNode node, TGridImageKind, TColumnIndex, bool&, int&,
+                                      const ImageList*&) {
+             if (grid.NameOf(node) == "c")
+                 deleter(node);
+         };
+     },
+     [](TestGrid& grid) {
+         EXPECT_FALSE(grid.Editing().EditNode(grid["c"], 0));
+         EXPECT_FALSE(grid.Has(tsEditing));
+     }},
+
+    {"click on the focused row", "c",
+     [](TestGrid& grid, Deleter& deleter) {
+         grid.Focus().SetFocusedNode(grid["c"]);
+         grid.Selection().SetSelected(grid["c"], true);
+         grid.OnStateChange = [&](TTreeGridStates enter, TTreeGridStates) {
+             if (enter.Has(tsEditPending))
+                 deleter(nullptr);
+         };
+     },
+     [](TestGrid& grid) {
+         QTest::mouseClick(grid.viewport(), Qt::LeftButton, {},
+                           grid.Cells().GetDisplayRect(grid["c"], 0, true).center());
+         EXPECT_NE(grid.NameOf(grid.Focus().FocusedNode()), "?");
+     }},
+    {"wrapped text height", "self",
+     [](TestGrid& grid, Deleter& deleter) {
+         grid.OnPaintText = [&](GridTextStyle&, PGridNode node, TColumnIndex, TGridTextType) {
+             deleter(node);
+         };
+     },
+     [](TestGrid& grid) { grid.WrappedTextHeight(grid["c"], 0); }},
+
+    // The data of a paste is rendered by the source's OnSaveNode, which deletes the target.
+    {"paste target rendered away", "h",
+     [](TestGrid& grid, Deleter& deleter) {
+         CopyB(grid);
+         grid.Focus().SetFocusedNode(grid["h"]);
+         grid.Streams().OnSaveNode = [&](PGridNode, TStream&) { deleter(nullptr); };
+     },
+     [](TestGrid& grid) {
+         grid.Clipboard().PasteFromClipboard();
+         EXPECT_EQ(grid.Outline(), "a(b c d) e(f g)");
+     }},
+    {"paste into another tree target rendered away", "-",
+     [](TestGrid& grid, Deleter&) { CopyB(grid); },
+     [](TestGrid& grid) {
+         TestGrid other;
+         other.Exchange().ClipboardFormats().Add("Tree Grid Data");
+         other.Build("x y");
+         other.Focus().SetFocusedNode(other["x"]);
+         bool first = true;
+         grid.Streams().OnSaveNode = [&](PGridNode, TStream&) {
+             if (std::exchange(first, false))
+                 other.Structure().DeleteNode(other["x"]);
+         };
+         other.Clipboard().PasteFromClipboard();
+         EXPECT_EQ(other.Outline(), "y");
+         ExpectConsistent(other);
+     }},
+
+    // The next row is initialised only when the walk reaches it, and its OnInitNode deletes it.
+    {"key down lazy next", "c",
+     [](TestGrid& grid, Deleter& deleter) {
+         grid.Focus().SetFocusedNode(grid["b"]);
+         grid["c"]->States.Exclude(vsInitialized);
+         grid.OnInitNode = [&](PGridNode, PGridNode, TGridNodeInitStates&) { deleter(nullptr); };
+     },
+     [](TestGrid& grid) {
+         QTest::keyClick(&grid, Qt::Key_Down);
+         EXPECT_EQ(grid.NameOf(grid.Focus().FocusedNode()), "d");
+     }},
+    {"next visible lazy next", "c",
+     [](TestGrid& grid, Deleter& deleter) {
+         grid["c"]->States.Exclude(vsInitialized);
+         grid.OnInitNode = [&](PGridNode, PGridNode, TGridNodeInitStates&) { deleter(nullptr); };
+     },
+     [](TestGrid& grid) { EXPECT_EQ(grid.NameOf(grid.Walk().GetNextVisible(grid["b"])), "d"); }},
+    {"next visible sibling lazy next", "c",
+     [](TestGrid& grid, Deleter& deleter) {
+         grid["c"]->States.Exclude(vsInitialized);
+         grid.OnInitNode = [&](PGridNode, PGridNode, TGridNodeInitStates&) { deleter(nullptr); };
+     },
+     [](TestGrid& grid) {
+         EXPECT_EQ(grid.NameOf(grid.Walk().GetNextVisibleSibling(grid["b"])), "d");
+     }},
+
+    // A handler moves the target under a child that is still to move: that child stays.
+    {"move children target moved below them", "-", [](TestGrid&, Deleter&) {},
+     [](TestGrid& grid) {
+         bool first = true;
+         grid.OnNodeMoved = [&](PGridNode) {
+             if (std::exchange(first, false))
+                 grid.Structure().MoveTo(grid["h"], grid["c"], amAddChildLast);
+         };
+         grid.Structure().MoveTo(grid["a"], grid["h"], amAddChildLast, true);
+         EXPECT_EQ(grid.Outline(), "a(c(h(b)) d) e(f g)");
+     }},
 };
 
 class DeletingHandlers : public testing::TestWithParam<Case> {};
@@ -411,7 +653,8 @@ TEST_P(DeletingHandlers, LeaveTheTreeWholeAndTheWalkEnds) {
     Deleter deleter(grid, test.victim);
     test.arm(grid, deleter);
     test.run(grid);
-    EXPECT_FALSE(grid.freed.empty());
+    // Rows without a victim run handlers of their own.
+    EXPECT_TRUE(deleter.Struck() || QString(test.victim) == "-");
     ExpectConsistent(grid);
     // The walk leaves nothing behind that the next one trips over.
     Paint(grid);
@@ -450,7 +693,7 @@ PGridNode AddNamed(TestGrid& grid, const QString& name, PGridNode parent) {
 }
 
 const FreeCase kFreeCases[] = {
-    {"delete selected, add and delete another", "b d",
+    {"delete selected add and delete another", "b d",
      [](TestGrid& grid, PGridNode node) {
          if (grid.NameOf(node) == "d") {
              AddNamed(grid, "x", nullptr);
@@ -471,20 +714,20 @@ const FreeCase kFreeCases[] = {
              grid.Structure().MoveTo(AddNamed(grid, "y", nullptr), nullptr, amAddChildFirst);
      },
      [](TestGrid& grid) { grid.Structure().Clear(); }, "y", "d b c a"},
-    {"delete children, add to the parent", "",
+    {"delete children add to the parent", "",
      [](TestGrid& grid, PGridNode) { AddNamed(grid, "w", grid["a"]); },
      [](TestGrid& grid) { grid.Structure().DeleteChildren(grid["a"]); }, "a(w) b d", "c"},
     // A node that goes takes no new child, and nothing moves under it or beside its place.
-    {"delete, add a child to the freed node", "",
+    {"delete add a child to the freed node", "",
      [](TestGrid& grid, PGridNode node) { EXPECT_EQ(AddNamed(grid, "z", node), nullptr); },
      [](TestGrid& grid) { grid.Structure().DeleteNode(grid["a"]); }, "b d", "c a"},
-    {"delete, move a sibling under the freed node", "",
+    {"delete move a sibling under the freed node", "",
      [](TestGrid& grid, PGridNode node) {
          if (grid.NameOf(node) == "a")
              grid.Structure().MoveTo(grid["d"], node, amAddChildLast);
      },
      [](TestGrid& grid) { grid.Structure().DeleteNode(grid["a"]); }, "b d", "c a"},
-    {"delete, move a node beside a freed child", "",
+    {"delete move a node beside a freed child", "",
      [](TestGrid& grid, PGridNode node) {
          if (grid.NameOf(node) == "c")
              grid.Structure().MoveTo(grid["d"], node, amInsertAfter);

@@ -84,7 +84,7 @@ void GridClipboard::FinishCutOrCopy() {
         return;
     const UpdateScope update(tree_);
     // OnFreeNode may delete nodes that are further down the list.
-    const WalkScope walk(tree_.Nodes());
+    const WalkScope walk;
     for (PGridNode node : tree_.Walk().GetSortedCutCopySet(true)) {
         if (!NodeStore::Gone(node))
             tree_.Structure().DeleteNode(node);

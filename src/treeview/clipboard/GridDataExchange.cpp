@@ -138,8 +138,7 @@ void GridDataExchange::MoveNodes(TBaseTreeGrid& source, PGridNode target,
 
     const UpdateScope update(source);
     // The move events may delete nodes of the list, or the target, which ends the moves.
-    const WalkScope sourceWalk(source.Nodes());
-    const WalkScope targetWalk(tree_.Nodes());
+    const WalkScope walk;
     for (PGridNode node : nodes) {
         if (target && NodeStore::Gone(target))
             break;
@@ -158,9 +157,13 @@ bool GridDataExchange::CopyNodes(const QByteArray& payload, PGridNode target,
 
     bool all = true;
     // OnNodeCopying and OnNodeCopied may delete the target, which ends the copy.
-    const WalkScope walk(tree_.Nodes());
+    const WalkScope walk;
     while (!reader.AtEnd() && !(target && NodeStore::Gone(target))) {
         const NodeRef node(tree_.Nodes(), reader.ReadNodeFromStream(target, mode));
+        if (!node) {
+            all = false;
+            continue;
+        }
         if (Allows(tree_.OnNodeCopying, walk, node, UnlessRoot(target))) {
             tree_.OnNodeCopied.Tell(walk, node);
         } else {

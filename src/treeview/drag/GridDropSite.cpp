@@ -94,7 +94,7 @@ Qt::DropAction GridDropSite::Drop(GridDrag drag) {
     drag.target = tree_.DropTarget().node;
     drag.mode = drag.target ? tree_.DropTarget().mode : dmNowhere;
     drag.effect = acceptedEffect_;
-    OnDragDrop.Tell(WalkScope(tree_.Nodes()), drag);
+    OnDragDrop.Tell(WalkScope(), drag);
     return drag.effect;
 }
 
@@ -102,7 +102,7 @@ void GridDropSite::DragLeave() {
     GridDrag drag{.mode = tree_.DropTarget().mode};
     Finish();
     bool accept = false;
-    OnDragOver.Tell(WalkScope(tree_.Nodes()), drag, dsDragLeave, accept);
+    OnDragOver.Tell(WalkScope(), drag, dsDragLeave, accept);
 }
 
 void GridDropSite::ContentScrolled() {
@@ -154,7 +154,7 @@ Qt::DropAction GridDropSite::Ask(GridDrag& drag, TDragState state) {
     drag.effect = SuggestDropEffect(drag.source == &tree_, drag.shift, drag.allowed);
     bool accept = false;
     // A target that the handler deletes can be neither marked nor dropped on, whatever it said.
-    if (!OnDragOver(WalkScope(tree_.Nodes()), drag, state, accept)) {
+    if (!OnDragOver(WalkScope(), drag, state, accept)) {
         drag.target = nullptr;
         drag.mode = dmNowhere;
         accept = false;

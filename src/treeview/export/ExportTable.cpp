@@ -54,10 +54,7 @@ std::vector<ExportColumn> ColumnsOf(const TBaseTreeGrid& tree) {
 }  // namespace
 
 ExportTable::ExportTable(TStringTreeGrid& tree, TGridTextSource source)
-    : tree(tree),
-      walk(tree.Nodes()),
-      columns(ColumnsOf(tree)),
-      hasHeader(tree.Header().UseColumns()) {
+    : tree(tree), columns(ColumnsOf(tree)), hasHeader(tree.Header().UseColumns()) {
     const QColor ownColor = tree.Header().FontColor();
     headerStyle.font = tree.Header().Font();
     headerStyle.color = ownColor.isValid() ? ownColor : tree.palette().color(QPalette::ButtonText);

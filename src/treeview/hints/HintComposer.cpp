@@ -40,7 +40,7 @@ TGridHintData HintComposer::ForCell(PGridNode node, TColumnIndex column) const {
     QString text = tree_.toolTip();
     TGridTooltipLineBreakStyle breaks = hlbDefault;
     if (strings)
-        strings->OnGetHint.Tell(WalkScope(tree_.Nodes()), node, column, breaks, text);
+        strings->OnGetHint.Tell(WalkScope(), node, column, breaks, text);
     return Plain(text, column);
 }
 
@@ -61,12 +61,12 @@ TGridHintData HintComposer::Plain(const QString& text, TColumnIndex column) cons
 TGridHintData HintComposer::Drawn(PGridNode node, TColumnIndex column) const {
     auto& tree = static_cast<TCustomDrawTreeGrid&>(tree_);
     QSize size(0, 0);
-    if (!tree.OnGetHintSize(WalkScope(tree.Nodes()), node, column, size))
+    if (!tree.OnGetHintSize(WalkScope(), node, column, size))
         return {};
     return {.bounds = BesideMouse(size),
             .font = QToolTip::font(),
             .draw = [&tree, node, column](QPainter& painter, QRect rect) {
-                tree.OnDrawHint.Tell(WalkScope(tree.Nodes()), painter, node, rect, column);
+                tree.OnDrawHint.Tell(WalkScope(), painter, node, rect, column);
             }};
 }
 
@@ -75,7 +75,7 @@ TGridHintData HintComposer::Tooltip(PGridNode node, TColumnIndex column) const {
     auto& tree = static_cast<TStringTreeGrid&>(tree_);
     // Each handler asked on the way may delete the node; its record stays readable until the
     // hint is made, and a node that went has no hint.
-    const WalkScope walk(tree.Nodes());
+    const WalkScope walk;
     const bool due = node->Has(vsMultiline) || IsCutOff(node, column);
     if (!due || NodeStore::Gone(node))
         return {};

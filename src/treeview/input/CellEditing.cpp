@@ -44,7 +44,7 @@ bool CellEditing::EndEditNode() {
     if (link && link->EndEdit() && link == link_) {
         Finish();
         if (node_)
-            tree_.OnEdited.Tell(WalkScope(tree_.Nodes()), node_, column_);
+            tree_.OnEdited.Tell(WalkScope(), node_, column_);
         else
             tree_.OnEditCancelled(column_);
     }
@@ -76,7 +76,7 @@ bool CellEditing::CanEdit(PGridNode node, TColumnIndex column) const {
     if (!tree_.isEnabled() || tree_.Has(toReadOnly))
         return false;
     bool allowed = tree_.Has(toEditable);
-    return tree_.OnEditing(WalkScope(tree_.Nodes()), node, column, allowed) && allowed;
+    return tree_.OnEditing(WalkScope(), node, column, allowed) && allowed;
 }
 
 void CellEditing::EditAfterDelay() {

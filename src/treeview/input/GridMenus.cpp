@@ -17,8 +17,8 @@ QMenu* GridMenus::MenuFor(PGridNode node, TColumnIndex column, QPoint point) con
     // parent that the node had.
     do {
         const NodeRef parent(tree_.Nodes(), node ? UnlessRoot(node->Parent) : nullptr);
-        const bool kept = tree_.OnGetPopupMenu(WalkScope(tree_.Nodes()), node,
-                                               node ? column : NoColumn, point, askParent, menu);
+        const bool kept = tree_.OnGetPopupMenu(WalkScope(), node, node ? column : NoColumn, point,
+                                               askParent, menu);
         node = kept && node ? UnlessRoot(node->Parent) : parent;
     } while (node && askParent && !menu);
     return menu;
@@ -54,8 +54,8 @@ bool GridMenus::ShowHelp() const {
     int context = 0;
     for (PGridNode node = tree_.Focus().FocusedNode(); node && context == 0;) {
         const NodeRef parent(tree_.Nodes(), UnlessRoot(node->Parent));
-        const bool kept = tree_.OnGetHelpContext(WalkScope(tree_.Nodes()), node,
-                                                 tree_.Focus().FocusedColumn(), context);
+        const bool kept =
+            tree_.OnGetHelpContext(WalkScope(), node, tree_.Focus().FocusedColumn(), context);
         node = kept ? UnlessRoot(node->Parent) : parent;
     }
     if (context == 0)

@@ -16,7 +16,7 @@ IncrementalSearch::IncrementalSearch(TBaseTreeGrid& tree) : tree_(tree), lastHit
 }
 
 void IncrementalSearch::Type(const QString& character) {
-    const WalkScope walk(tree_.Nodes());
+    const WalkScope walk;
     const bool forward = tree_.Behaviour().IncrementalSearchDirection == sdForward;
     const PGridNode start = StartNode();
     const QString text = buffer_ + character;
@@ -62,7 +62,7 @@ void IncrementalSearch::KeepAlive() {
 // nodes.
 bool IncrementalSearch::Search(const QString& text, PGridNode from, bool forward) {
     NodeStore& store = tree_.Nodes();
-    const WalkScope walk(store);
+    const WalkScope walk;
     const std::uint64_t departures = store.Departures();
     PGridNode node = from;
     std::uint32_t steps = 0;

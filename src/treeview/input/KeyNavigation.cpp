@@ -96,7 +96,7 @@ PGridNode KeyNavigation::PageAway(bool forward) const {
         return forward ? walk.GetLastVisible() : walk.GetFirstVisible();
     // One row at the least, and as many more as fit on a page. Measuring a row may delete nodes;
     // then the walk stops where it stands.
-    const WalkScope scope(tree_.Nodes());
+    const WalkScope scope;
     for (int way = 0;;) {
         const PGridNode next = forward ? walk.GetNextVisible(node) : walk.GetPreviousVisible(node);
         const int height = tree_.Rows().GetNodeHeight(next);
@@ -146,7 +146,7 @@ KeyNavigation::Cell KeyNavigation::NextCell(bool forward) const {
     const PGridNode focused = tree_.Focus().FocusedNode();
     Cell cell = focused ? Cell{focused, tree_.Focus().ColumnOrMain()} : Cell{Neighbour(forward)};
     // OnFocusChanging is asked on the way, and may delete nodes.
-    const WalkScope scope(tree_.Nodes());
+    const WalkScope scope;
     while (cell.node) {
         cell.column = AllowedColumn(cell.node, cell.column, forward);
         if (NodeStore::Gone(cell.node))

@@ -124,8 +124,7 @@ MouseInput::Click MouseInput::Classify(const QMouseEvent& event, const THitInfo&
     if (click.left && (click.onLabel || (click.onCell && tree_.Has(toFullRowDrag)))) {
         click.drags = tree_.Behaviour().DragMode == dmAutomatic || Dragging();
         if (!click.drags)
-            tree_.OnDragAllowed.Tell(WalkScope(tree_.Nodes()), click.node, hit.HitColumn,
-                                     click.drags);
+            tree_.OnDragAllowed.Tell(WalkScope(), click.node, hit.HitColumn, click.drags);
     }
     const bool opensMenu = event.button() == Qt::RightButton &&
                            tree_.Menus().MenuFor(click.node, hit.HitColumn, clickPosition_);
@@ -309,7 +308,7 @@ void MouseInput::SetHotNode(PGridNode node) {
         tree_.Repaints().InvalidateRow(old);
         tree_.Repaints().InvalidateRow(node);
     }
-    tree_.OnHotChange.Tell(WalkScope(tree_.Nodes()), old, node);
+    tree_.OnHotChange.Tell(WalkScope(), old, node);
 }
 
 void MouseInput::UpdateCursor() {

@@ -85,7 +85,7 @@ void RubberBand::Resize(QRect band) {
     std::vector<PGridNode> added;
     std::vector<PGridNode> removed;
     // Measuring a label asks for its text, and a handler that deletes nodes then ends the walk.
-    const WalkScope walk(tree_.Nodes());
+    const WalkScope walk;
     for (RowPosition row = tree_.Rows().RowAt(swept.top());
          row.node && row.top <= swept.bottom();) {
         const bool inside = Touches(band, row.node, row.top);

@@ -45,7 +45,7 @@ bool TStringEditLink::PrepareEdit(TBaseTreeGrid& tree, PGridNode node, TColumnIn
     column_ = column;
     fitsText_ = !node->Has(vsMultiline) && !tree.Has(toGridExtensions);
     // The handlers that give the cell its image and text may delete the node.
-    const WalkScope walk(tree.Nodes());
+    const WalkScope walk;
     const CellGeometry cell = tree.Cells().Geometry(node, column);
     alignment_ = cell.alignment;
 

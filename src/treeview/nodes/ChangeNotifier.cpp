@@ -113,14 +113,13 @@ void ChangeNotifier::ChildrenChanged(PGridNode parent) {
 void ChangeNotifier::DoChange() {
     changeTimer_.stop();
     tree_.DoStateChange({}, {tsChangePending});
-    tree_.OnChange.Tell(WalkScope(tree_.Nodes()), changed_);
+    tree_.OnChange.Tell(WalkScope(), changed_);
 }
 
 void ChangeNotifier::DoStructureChange() {
     structureTimer_.stop();
     tree_.DoStateChange({}, {tsStructureChangePending});
-    tree_.OnStructureChange.Tell(WalkScope(tree_.Nodes()), restructured_,
-                                 std::exchange(reason_, crIgnore));
+    tree_.OnStructureChange.Tell(WalkScope(), restructured_, std::exchange(reason_, crIgnore));
 }
 
 UpdateScope::UpdateScope(TBaseTreeGrid& tree)

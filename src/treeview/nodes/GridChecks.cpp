@@ -49,7 +49,7 @@ TCheckState DetermineNextCheckState(TCheckType type, TCheckState state) {
 GridChecks::GridChecks(TBaseTreeGrid& tree) : tree_(tree), pressed_(tree.Nodes()) {}
 
 void GridChecks::SetCheckState(PGridNode node, TCheckState state) {
-    if (node->CheckState == state || node->Has(vsDisabled))
+    if (node->CheckState == state || node->Has(vsDisabled) || NodeStore::Gone(node))
         return;
     const NodeRef asked(tree_.Nodes(), node);
     if (DoChecking(node, state) && asked)
@@ -59,7 +59,7 @@ void GridChecks::SetCheckState(PGridNode node, TCheckState state) {
 void GridChecks::DoCheckClick(PGridNode node, TCheckState state) {
     const NodeRef clicked(tree_.Nodes(), node);
     if (ChangeCheckState(node, state) && clicked)
-        tree_.OnChecked.Tell(WalkScope(tree_.Nodes()), node);
+        tree_.OnChecked.Tell(WalkScope(), node);
 }
 
 void GridChecks::Press(PGridNode node, TTreeGridState pending) {
@@ -89,8 +89,7 @@ void GridChecks::Release(PGridNode over) {
 }
 
 bool GridChecks::DoChecking(PGridNode node, TCheckState& state) const {
-    return !tree_.Has(toReadOnly) &&
-           Allows(tree_.OnChecking, WalkScope(tree_.Nodes()), node, state);
+    return !tree_.Has(toReadOnly) && Allows(tree_.OnChecking, WalkScope(), node, state);
 }
 
 // The ancestors are asked before anything changes, so a refusal has nothing to undo.
@@ -177,7 +176,7 @@ void GridChecks::UpdateAncestors(PGridNode node, std::span<const TCheckState> st
     tree_.InvalidateNode(parent);
     UpdateAncestors(parent, states.subspan(1));
     if (parent)
-        tree_.OnChecked.Tell(WalkScope(tree_.Nodes()), parent);
+        tree_.OnChecked.Tell(WalkScope(), parent);
 }
 
 }  // namespace quillix

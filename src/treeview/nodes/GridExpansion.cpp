@@ -22,7 +22,7 @@ void GridExpansion::ToggleNode(PGridNode node) {
     const MarkedNode toggling(tree_.Nodes(), node, vsToggling);
     const bool collapse = node->Has(vsExpanded);
     const auto& question = collapse ? tree_.OnCollapsing : tree_.OnExpanding;
-    if (!Allows(question, WalkScope(tree_.Nodes()), node) || !toggling)
+    if (!Allows(question, WalkScope(), node) || !toggling)
         return;
     if (collapse)
         Collapse(node);
@@ -31,7 +31,7 @@ void GridExpansion::ToggleNode(PGridNode node) {
 }
 
 void GridExpansion::Expand(PGridNode node) {
-    const WalkScope walk(tree_.Nodes());
+    const WalkScope walk;
     tree_.Initializer().NeedChildren(tree_.Initializer().Ready(node));
     if (NodeStore::Gone(node))
         return;
@@ -55,7 +55,7 @@ void GridExpansion::Collapse(PGridNode node) {
     tree_.Updates().LayoutChanged();
     tree_.Animation().Play(node);
 
-    if (tree_.OnCollapsed(WalkScope(tree_.Nodes()), node) && tree_.Has(toAutoFreeOnCollapse))
+    if (tree_.OnCollapsed(WalkScope(), node) && tree_.Has(toAutoFreeOnCollapse))
         tree_.Structure().DeleteChildren(node);
 }
 
@@ -88,7 +88,7 @@ void GridExpansion::FullExpand(PGridNode node) {
     const UpdateScope update(tree_);
     // A handler that deletes the node that the walk stands on, or the one that it started from,
     // ends the walk.
-    const WalkScope walk(tree_.Nodes());
+    const WalkScope walk;
     for (PGridNode run = node; run; run = NextInPreOrder(run, node)) {
         if (!tree_.Initializer().Ready(run))
             break;
@@ -106,7 +106,7 @@ void GridExpansion::FullCollapse(PGridNode node) {
     const StateScope collapsing(tree_, tsCollapsing);
     const UpdateScope update(tree_);
     // Backwards, so that the deepest nodes close first. Deleting nodes ends the walk, as above.
-    const WalkScope walk(tree_.Nodes());
+    const WalkScope walk;
     PGridNode run = tree_.Walk().GetLastNoInit(node);
     for (; run && run != node; run = tree_.Walk().GetPreviousNoInit(run)) {
         SetExpanded(run, false);

@@ -34,7 +34,7 @@ void GridFocus::SetFocusedColumn(TColumnIndex column) {
 }
 
 bool GridFocus::MayMoveTo(PGridNode node, TColumnIndex column) const {
-    return Allows(tree_.OnFocusChanging, WalkScope(tree_.Nodes()), node_, node, column_, column);
+    return Allows(tree_.OnFocusChanging, WalkScope(), node_, node, column_, column);
 }
 
 void GridFocus::MoveTo(PGridNode node, TColumnIndex column) {
@@ -51,14 +51,13 @@ void GridFocus::MoveTo(PGridNode node, TColumnIndex column) {
         ScrollToFocus(false);
         AnnounceFocusedRow(tree_);
     }
-    tree_.OnFocusChanged.Tell(WalkScope(tree_.Nodes()), node_, column_);
+    tree_.OnFocusChanged.Tell(WalkScope(), node_, column_);
 }
 
 void GridFocus::Abandon() {
     const PGridNode leaving = node_;
     bool allowed = true;
-    tree_.OnFocusChanging.Tell(WalkScope(tree_.Nodes()), leaving, nullptr, column_, column_,
-                               allowed);
+    tree_.OnFocusChanging.Tell(WalkScope(), leaving, nullptr, column_, column_, allowed);
     if (leaving && node_ == leaving)
         MoveTo(nullptr, column_);
 }

@@ -20,7 +20,10 @@ void NumberChildren(PGridNode parent) {
 }
 
 // Finds the numbers and offsets of the siblings from the last one known up to `node`.
+// A node that has gone keeps the place that it had last.
 void PlaceChildrenUpTo(const TGridNode* node) {
+    if (node->TotalCount == 0)
+        return;
     const PGridNode parent = node->Parent;
     NumberChildren(parent);
     if (node->IsPlaced())
@@ -123,6 +126,8 @@ int CompareNodePositions(const TGridNode* first, const TGridNode* second) {
 
 bool FullyVisible(const TGridNode* node) {
     GridAssert(node, "Invalid parameter.");
+    if (node->TotalCount == 0)
+        return false;
     for (; !node->IsRoot(); node = node->Parent) {
         if (!node->Has(vsVisible) || !node->Parent->Has(vsExpanded))
             return false;

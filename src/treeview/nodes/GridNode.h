@@ -116,7 +116,7 @@ bool HasAsParent(const TGridNode* node, const TGridNode* potentialParent);
 // Negative, zero or positive, by the order of the rows.
 int CompareNodePositions(const TGridNode* first, const TGridNode* second);
 
-// The node is visible, and every ancestor is visible and expanded.
+// The node is in its tree and visible, and every ancestor is visible and expanded.
 bool FullyVisible(const TGridNode* node);
 // The node itself if it is fully visible, else the nearest such ancestor, else the root.
 PGridNode GetVisibleParent(PGridNode node);
@@ -134,7 +134,7 @@ inline PGridNode NextInPreOrder(const TGridNode* node, const TGridNode* within =
 }
 
 // Whether a node that a handler was given is still in its tree. Once the node is deleted, its
-// record answers only as long as a WalkScope keeps it.
+// record answers until the tree boundary lets it go.
 inline bool Survived(const TGridNode* node) {
     return !node || node->TotalCount != 0;
 }

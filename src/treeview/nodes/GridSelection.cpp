@@ -40,7 +40,7 @@ void GridSelection::SelectAll(bool visibleOnly) {
     const NodeWalker& walk = tree_.Walk();
     // The walk initialises nodes, and OnInitNode may delete some: the walk ends at such a node, and
     // none of them is selected.
-    const WalkScope scope(tree_.Nodes());
+    const WalkScope scope;
     std::vector<PGridNode> nodes;
     for (PGridNode node = visibleOnly ? walk.GetFirstVisible() : walk.GetFirst();
          node && !NodeStore::Gone(node);
@@ -181,7 +181,7 @@ void GridSelection::Forget(PGridNode node) {
 
 // The first node to be admitted sets the terms of the constraints for the rest.
 bool GridSelection::Admits(PGridNode node) {
-    if (node->Has(vsDisabled) || node->IsRoot())
+    if (node->Has(vsDisabled) || node->IsRoot() || NodeStore::Gone(node))
         return false;
     if (tree_.Has(toLevelSelectConstraint)) {
         if (level_ == kNoLevel)

@@ -57,7 +57,7 @@ PGridNode GridStructure::AddChild(PGridNode parent, void* userData) {
     // OnMeasureItem may delete the new node, or its parent with it.
     std::optional<WalkScope> measuring;
     if (tree_.Has(toVariableNodeHeight)) {
-        measuring.emplace(store);
+        measuring.emplace();
         tree_.Rows().GetNodeHeight(node);
     }
     if (!NodeStore::Gone(parent))
@@ -80,7 +80,7 @@ void GridStructure::SetChildCount(PGridNode parent, std::uint32_t count) {
     }
     // Each new node is measured, and OnMeasureItem may delete nodes: the counts are taken once, so
     // that such a handler cannot keep the loops going.
-    const WalkScope walk(tree_.Nodes());
+    const WalkScope walk;
     tree_.Updates().Quietly([&] {
         const std::uint32_t missing = count > parent->ChildCount ? count - parent->ChildCount : 0;
         for (std::uint32_t made = 0; made < missing && !NodeStore::Gone(parent); ++made)
@@ -176,7 +176,7 @@ void GridStructure::DeleteSelectedNodes() {
     const UpdateScope update(tree_);
     // A handler may delete nodes of the list, or add others in their stead: the records of the
     // deleted ones are kept until the end, so each is seen to be gone.
-    const WalkScope walk(tree_.Nodes());
+    const WalkScope walk;
     const std::vector<PGridNode> nodes = tree_.Walk().GetSortedSelection(true);
     for (auto node = nodes.rbegin(); node != nodes.rend(); ++node) {
         if (!NodeStore::Gone(*node))
@@ -292,7 +292,7 @@ void GridStructure::FreeLeaf(PGridNode node) {
     store.ClearReferencesTo(node);
     const auto release = qScopeGuard([&] { store.Release(node); });
     if (node->Has(vsInitialized) || store.CarriesData(node))
-        tree_.OnFreeNode.Tell(WalkScope(store), node);
+        tree_.OnFreeNode.Tell(WalkScope(), node);
 }
 
 void GridStructure::MoveTo(PGridNode source, PGridNode target, TGridNodeAttachMode mode,
@@ -314,8 +314,7 @@ void GridStructure::MoveTo(PGridNode source, PGridNode target, TGridNodeAttachMo
 
     // The handler may delete the source or the target, and the target may lie in another tree.
     const NodeRef moved(tree_.Nodes(), source);
-    const WalkScope walk(tree_.Nodes());
-    const WalkScope arrival(targetTree.Nodes());
+    const WalkScope walk;
     bool allowed = true;
     if (tree_.OnNodeMoving(walk, source, UnlessRoot(target), allowed) && allowed) {
         if (&targetTree == &tree_)
@@ -337,18 +336,24 @@ void GridStructure::MoveWithin(PGridNode source, PGridNode target, TGridNodeAtta
     const auto move = [&](PGridNode node) {
         InternalDisconnectNode(node);
         InternalConnectNode(node, target, mode);
-        tree_.OnNodeMoved.Tell(WalkScope(tree_.Nodes()), node);
+        tree_.OnNodeMoved.Tell(WalkScope(), node);
     };
     if (!childrenOnly) {
         move(source);
         return;
     }
-    // Where each arrival lands in front of the one before, the last child has to go first.
+    // Where each arrival lands in front of the one before, the last child has to go first. The
+    // handlers may move the target meanwhile, below a child still to move among others: each step
+    // looks again, and the moves end where one would make a cycle.
     const bool lastFirst = mode == amAddChildFirst || mode == amInsertAfter;
     const NodeRef from(tree_.Nodes(), source);
     const NodeRef to(tree_.Nodes(), target);
-    while (from && to && from->FirstChild)
-        move(lastFirst ? from->LastChild : from->FirstChild);
+    while (from && to && from->FirstChild) {
+        const PGridNode next = lastFirst ? from->LastChild : from->FirstChild;
+        if (next == target || HasAsParent(target, next))
+            return;
+        move(next);
+    }
 }
 
 // The trees' records differ, so the nodes travel as a stream, and go only once they have arrived.

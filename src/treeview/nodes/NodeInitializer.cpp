@@ -16,7 +16,9 @@ constexpr TGridNodeStates kTransientStates{vsChecking, vsCutOrCopy, vsDeleting, 
 }  // namespace
 
 void NodeInitializer::InitNode(PGridNode node) {
-    const WalkScope walk(tree_.Nodes());
+    if (NodeStore::Gone(node))
+        return;
+    const WalkScope walk;
     node->States.Include(vsInitialized);
     TGridNodeInitStates states;
     tree_.OnInitNode.Tell(walk, UnlessRoot(node->Parent), node, states);
@@ -41,15 +43,15 @@ void NodeInitializer::InitNode(PGridNode node) {
 }
 
 PGridNode NodeInitializer::Initialized(PGridNode node) {
-    const WalkScope walk(tree_.Nodes());
+    const WalkScope walk;
     InitNode(node);
     return NodeStore::Gone(node) ? nullptr : node;
 }
 
 void NodeInitializer::InitChildren(PGridNode node) {
-    if (!UnlessRoot(node) || !node->Has(vsHasChildren))
+    if (!UnlessRoot(node) || !node->Has(vsHasChildren) || NodeStore::Gone(node))
         return;
-    const WalkScope walk(tree_.Nodes());
+    const WalkScope walk;
     std::uint32_t count = node->ChildCount;
     if (!tree_.OnInitChildren(walk, node, count))
         return;
@@ -68,7 +70,7 @@ void NodeInitializer::ValidateNode(PGridNode node, bool recursive) {
 
 // A node that a handler deletes ends the walk: its links no longer lead anywhere.
 void NodeInitializer::ValidateChildren(PGridNode node, bool recursive) {
-    const WalkScope walk(tree_.Nodes());
+    const WalkScope walk;
     node = tree_.Nodes().OrRoot(node);
     NeedChildren(node);
     for (PGridNode run = node->FirstChild; run && !NodeStore::Gone(node);) {
@@ -87,7 +89,7 @@ std::uint32_t NodeInitializer::GetTotalCount() {
 }
 
 void NodeInitializer::ReinitNode(PGridNode node, bool recursive) {
-    const WalkScope walk(tree_.Nodes());
+    const WalkScope walk;
     if (UnlessRoot(node)) {
         node->States -= kTransientStates;
         InitNode(node);
@@ -100,7 +102,7 @@ void NodeInitializer::ReinitNode(PGridNode node, bool recursive) {
 }
 
 void NodeInitializer::ReinitChildren(PGridNode node, bool recursive) {
-    const WalkScope walk(tree_.Nodes());
+    const WalkScope walk;
     node = tree_.Nodes().OrRoot(node);
     InitChildren(node);
     for (PGridNode child = node->FirstChild; child && !NodeStore::Gone(node);) {
@@ -117,7 +119,7 @@ void NodeInitializer::ResetNode(PGridNode node) {
         tree_.Structure().Clear();
         return;
     }
-    if (!tree_.OnResetNode(WalkScope(tree_.Nodes()), node))
+    if (!tree_.OnResetNode(WalkScope(), node))
         return;
     tree_.Structure().DeleteChildren(node);
     const TGridNodeStates dropped{vsInitialized, vsExpanded, vsHasChildren, vsInitialUserData};

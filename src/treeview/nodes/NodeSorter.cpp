@@ -75,7 +75,7 @@ void NodeSorter::SortChildren(PGridNode parent, TColumnIndex column, TSortDirect
     const StateScope iterating(tree_, tsIterating);
     const std::uint64_t generation = tree_.Nodes().Generation();
     // Until the order is checked, since a handler may delete some of the nodes being sorted.
-    const WalkScope walk(tree_.Nodes());
+    const WalkScope walk;
     MergeSort(std::span(nodes), std::span(scratch), [&](PGridNode later, PGridNode earlier) {
         int result = 0;
         tree_.OnCompareNodes.Tell(walk, earlier, later, column, result);

@@ -61,6 +61,11 @@ NodeStore::NodeStore(TBaseTreeGrid& tree) {
     root_.TotalHeight = kDefaultNodeHeight;
 }
 
+NodeStore::~NodeStore() {
+    if (!departed_.empty())
+        TreeBoundary::Forget(*this);
+}
+
 void NodeStore::SetNodeDataSize(int size) {
     GridAssert(root_.ChildCount == 0 && departed_.empty(),
                "The size of existing nodes cannot change.");
@@ -123,6 +128,7 @@ void NodeStore::Link(PGridNode node, PGridNode destination, TGridNodeAttachMode 
     case amAddChildFirst: break;
     case amAddChildLast: previous = destination->LastChild; break;
     }
+    GridAssert(!Gone(parent) && !Gone(destination), "A node cannot join one that has gone.");
     node->Parent = parent;
     Join(parent, node, previous ? previous->NextSibling : parent->FirstChild);
     Join(parent, previous, node);
@@ -149,13 +155,16 @@ void NodeStore::Unlink(PGridNode node) {
 void NodeStore::Release(PGridNode node) {
     ClearReferencesTo(node);
     node->TotalCount = 0;
-    if (walks_ > 0)
-        departed_.push_back(node);
-    else
+    if (!TreeBoundary::Holding()) {
         pool_.Release(node);
+        return;
+    }
+    if (departed_.empty())
+        TreeBoundary::Wait(*this);
+    departed_.push_back(node);
 }
 
-void NodeStore::ReleaseDeparted() {
+void NodeStore::ReleaseWaiting() {
     for (const PGridNode node : departed_)
         pool_.Release(node);
     departed_ = std::vector<PGridNode>();
@@ -173,14 +182,17 @@ void NodeStore::Reorder(PGridNode parent, const std::vector<PGridNode>& children
     ++departures_;
 }
 
+// A node that has gone takes no part in the totals any more, whatever is set on it.
 void NodeStore::SetNodeHeight(PGridNode node, int height) {
+    if (Gone(node))
+        return;
     const std::uint32_t oldHeight = node->NodeHeight;
     node->NodeHeight = std::clamp<int>(height, 0, std::numeric_limits<std::uint16_t>::max());
     AdjustTotalHeight(node, node->NodeHeight - oldHeight);
 }
 
 void NodeStore::SetExpanded(PGridNode node, bool expanded) {
-    if (node->Has(vsExpanded) == expanded)
+    if (node->Has(vsExpanded) == expanded || Gone(node))
         return;
     node->States.Include(vsExpanded);
     const std::uint32_t rows = FullyVisible(node) ? CountVisibleChildren(node) : 0;
@@ -193,7 +205,7 @@ void NodeStore::SetExpanded(PGridNode node, bool expanded) {
 }
 
 void NodeStore::SetVisible(PGridNode node, bool visible) {
-    if (node->Has(vsVisible) == visible)
+    if (node->Has(vsVisible) == visible || Gone(node))
         return;
     node->States.Include(vsVisible);
     MoveFollowers(node);
@@ -202,6 +214,8 @@ void NodeStore::SetVisible(PGridNode node, bool visible) {
 }
 
 void NodeStore::SetStates(PGridNode node, TGridNodeStates states) {
+    if (Gone(node))
+        return;
     SetExpanded(node, states.Has(vsExpanded));
     SetVisible(node, states.Has(vsVisible));
     states.Set(vsSelected, node->Has(vsSelected));

@@ -6,6 +6,7 @@
 
 #include "treeview/nodes/GridNode.h"
 #include "treeview/nodes/NodePool.h"
+#include "treeview/nodes/TreeBoundary.h"
 
 namespace quillix {
 
@@ -18,6 +19,7 @@ namespace quillix {
 class NodeStore {
 public:
     explicit NodeStore(TBaseTreeGrid& tree);
+    ~NodeStore();
     Q_DISABLE_COPY_MOVE(NodeStore)
 
     PGridNode Root() { return &root_; }
@@ -56,10 +58,10 @@ public:
     void Link(PGridNode node, PGridNode destination, TGridNodeAttachMode mode);
     // The node keeps its Parent and its children.
     void Unlink(PGridNode node);
-    // Frees an unlinked node that has no children. While a walk runs, the record stays readable
-    // until the last walk ends, and counts no node, not even itself.
+    // Frees an unlinked node that has no children. Inside the tree boundary the record stays
+    // readable until the boundary lets it go, and counts no node, not even itself.
     void Release(PGridNode node);
-    // Whether a node that a running walk holds has been freed since.
+    // Whether a node that a caller holds has been freed since.
     static bool Gone(const TGridNode* node) { return node->TotalCount == 0; }
     // `children` are those of `parent`, in their new order.
     void Reorder(PGridNode parent, const std::vector<PGridNode>& children);
@@ -70,12 +72,8 @@ public:
     // Replaces all states but vsSelected, which belongs to the selection.
     void SetStates(PGridNode node, TGridNodeStates states);
 
-    // For WalkScope.
-    void BeginWalk() { ++walks_; }
-    void EndWalk() {
-        if (--walks_ == 0 && !departed_.empty())
-            ReleaseDeparted();
-    }
+    // For TreeBoundary: frees the records that wait.
+    void ReleaseWaiting();
 
     // For NodeRef.
     void Track(PGridNode* reference) { references_.push_back(reference); }
@@ -83,7 +81,6 @@ public:
     void ClearReferencesTo(const TGridNode* node);
 
 private:
-    void ReleaseDeparted();
     void AdjustTotalHeight(PGridNode node, std::uint32_t difference);
     void AdjustShownRows(PGridNode node, bool add);
     std::size_t DataOffset() const;
@@ -91,8 +88,7 @@ private:
     RootNode root_;
     NodePool pool_;
     std::vector<PGridNode*> references_;
-    std::vector<PGridNode> departed_;  // deleted while a walk ran
-    int walks_ = 0;
+    std::vector<PGridNode> departed_;  // released inside the tree boundary
     std::size_t internalSize_ = 0;
     int dataSize_ = -1;
     std::uint32_t visibleCount_ = 0;
@@ -100,18 +96,19 @@ private:
     std::uint64_t departures_ = 0;
 };
 
-// A pointer to a node that becomes null when the node is deleted. Whatever remembers a node, or
-// holds one while a handler runs, uses this.
+// A pointer to a node that becomes null when the node is deleted, and is null from the start for
+// one that has gone. Whatever remembers a node, or holds one while a handler runs, uses this.
 class NodeRef {
 public:
-    explicit NodeRef(NodeStore& store, PGridNode node = nullptr) : store_(store), node_(node) {
+    explicit NodeRef(NodeStore& store, PGridNode node = nullptr)
+        : store_(store), node_(Present(node)) {
         store_.Track(&node_);
     }
     ~NodeRef() { store_.Untrack(&node_); }
     NodeRef(const NodeRef&) = delete;
     NodeRef& operator=(const NodeRef& other) { return *this = other.node_; }
     NodeRef& operator=(PGridNode node) {
-        node_ = node;
+        node_ = Present(node);
         return *this;
     }
 
@@ -119,22 +116,25 @@ public:
     PGridNode operator->() const { return node_; }
 
 private:
+    static PGridNode Present(PGridNode node) {
+        return node && NodeStore::Gone(node) ? nullptr : node;
+    }
+
     NodeStore& store_;
     PGridNode node_;
 };
 
-// Marks the length of a walk that hands its nodes to handlers. A handler may delete any node
-// meanwhile, the one that the walk stands on included: that record is kept until the walk ends, so
-// the walk can see that the node is Gone and stop there instead of following its stale links, and
-// no handler is told of a node after its OnFreeNode. Walks may nest.
+// Marks the length of a walk that hands its nodes to handlers: it keeps the walk inside the tree
+// boundary. A handler may delete any node meanwhile, the one that the walk stands on included; the
+// record stays readable, so the walk can see that the node is Gone and stop there instead of
+// following its stale links, and no handler is told of a node after its OnFreeNode. Walks may nest.
 class WalkScope {
 public:
-    explicit WalkScope(NodeStore& store) : store_(store) { store_.BeginWalk(); }
-    ~WalkScope() { store_.EndWalk(); }
+    WalkScope() = default;
     Q_DISABLE_COPY_MOVE(WalkScope)
 
 private:
-    NodeStore& store_;
+    TreeBoundary boundary_;
 };
 
 // Gives a node a state until the end of a scope, which the node need not live to see. A node that

@@ -1,7 +1,5 @@
 #include "treeview/nodes/NodeWalker.h"
 
-#include <optional>
-
 #include "treeview/BaseTreeGrid.h"
 #include "treeview/GridError.h"
 #include "treeview/nodes/GridSelection.h"
@@ -16,15 +14,13 @@ constexpr Link kForward = &TGridNode::NextSibling;
 constexpr Link kBackward = &TGridNode::PrevSibling;
 
 // Each walk is written once; without an initializer it follows the bare links. With one, the
-// handlers that it calls may delete the very node that the step began at; the walk keeps that
-// record readable until the step is over, and goes on from where the node was.
+// handlers that it calls may delete any node on its way, the one that it arrives at included; the
+// records stay readable, and a step may arrive at a node that has gone: Initializing below sees to
+// it that no such node is the answer. No walk sets out from a node that has gone.
 class Walk {
 public:
     Walk(NodeStore& store, NodeInitializer* initializer)
-        : root_(store.Root()), initializer_(initializer) {
-        if (initializer_)
-            scope_.emplace(store);
-    }
+        : root_(store.Root()), initializer_(initializer) {}
 
     PGridNode FirstChild(PGridNode parent) const { return Ready(Opened(parent)->FirstChild); }
     PGridNode LastChild(PGridNode parent) const { return Ready(Opened(parent)->LastChild); }
@@ -33,7 +29,7 @@ public:
         PGridNode last = nullptr;
         for (PGridNode child = LastChild(parent); child; child = LastChild(child))
             last = child;
-        return Alive(last);
+        return last;
     }
 
     PGridNode Sibling(PGridNode node, Link link) const {
@@ -55,7 +51,7 @@ public:
 
     PGridNode VisibleSibling(PGridNode node, Link link) const {
         GridAssert(UnlessRoot(node), "Invalid parameter.");
-        return FirstVisibleFrom(node->*link, link);
+        return Given(node) ? FirstVisibleFrom(node->*link, link) : nullptr;
     }
 
     PGridNode FirstVisibleChild(PGridNode parent) const {
@@ -105,11 +101,14 @@ public:
 private:
     static bool Given(const TGridNode* node) {
         GridAssert(!node || !node->IsRoot(), "Node must not be the hidden root node.");
-        return node != nullptr;
+        return node && !NodeStore::Gone(node);
     }
 
+    // The node, even if the handlers deleted it.
     PGridNode Ready(PGridNode node) const {
-        return initializer_ ? initializer_->Ready(node) : node;
+        if (initializer_)
+            initializer_->Ready(node);
+        return node;
     }
 
     PGridNode Opened(PGridNode node) const {
@@ -135,21 +134,28 @@ private:
     PGridNode LastRowOf(PGridNode node) const {
         while (const PGridNode child = LastShownChild(node))
             node = child;
-        return Alive(node);
-    }
-
-    // Null for a node that a handler deleted after the walk had reached it.
-    static PGridNode Alive(PGridNode node) {
-        return node && NodeStore::Gone(node) ? nullptr : node;
+        return node;
     }
 
     PGridNode root_;
     NodeInitializer* initializer_;
-    std::optional<WalkScope> scope_;
 };
 
-Walk Initializing(TBaseTreeGrid& tree) {
-    return Walk(tree.Nodes(), &tree.Initializer());
+// Runs a walk that may call handlers. Where they delete the node that it arrives at, the walk sets
+// out again from where it began, as long as that node is there. Each try costs the handlers a
+// node, and the tries are bounded by the nodes that there were, so that handlers which add a node
+// for each that they delete cannot keep it going.
+template <typename Step>
+PGridNode Initializing(TBaseTreeGrid& tree, const TGridNode* from, const Step& step) {
+    const WalkScope scope;
+    const Walk walk(tree.Nodes(), &tree.Initializer());
+    for (std::uint32_t tries = tree.Nodes().Root()->TotalCount;; --tries) {
+        const PGridNode node = step(walk);
+        if (!node || !NodeStore::Gone(node))
+            return node;
+        if (tries == 0 || (from && NodeStore::Gone(from)))
+            return nullptr;
+    }
 }
 
 Walk Bare(TBaseTreeGrid& tree) {
@@ -179,7 +185,7 @@ std::vector<PGridNode> Collect(PGridNode root, TGridNodeState state, bool resolv
 }  // namespace
 
 PGridNode NodeWalker::GetFirst() const {
-    return Initializing(tree_).FirstChild(nullptr);
+    return Initializing(tree_, nullptr, [&](const Walk& walk) { return walk.FirstChild(nullptr); });
 }
 
 PGridNode NodeWalker::GetFirstNoInit() const {
@@ -187,7 +193,7 @@ PGridNode NodeWalker::GetFirstNoInit() const {
 }
 
 PGridNode NodeWalker::GetNext(PGridNode node) const {
-    return Initializing(tree_).Next(node);
+    return Initializing(tree_, node, [&](const Walk& walk) { return walk.Next(node); });
 }
 
 PGridNode NodeWalker::GetNextNoInit(PGridNode node) const {
@@ -195,7 +201,7 @@ PGridNode NodeWalker::GetNextNoInit(PGridNode node) const {
 }
 
 PGridNode NodeWalker::GetPrevious(PGridNode node) const {
-    return Initializing(tree_).Previous(node);
+    return Initializing(tree_, node, [&](const Walk& walk) { return walk.Previous(node); });
 }
 
 PGridNode NodeWalker::GetPreviousNoInit(PGridNode node) const {
@@ -203,7 +209,7 @@ PGridNode NodeWalker::GetPreviousNoInit(PGridNode node) const {
 }
 
 PGridNode NodeWalker::GetLast(PGridNode parent) const {
-    return Initializing(tree_).Last(parent);
+    return Initializing(tree_, parent, [&](const Walk& walk) { return walk.Last(parent); });
 }
 
 PGridNode NodeWalker::GetLastNoInit(PGridNode parent) const {
@@ -211,11 +217,11 @@ PGridNode NodeWalker::GetLastNoInit(PGridNode parent) const {
 }
 
 PGridNode NodeWalker::GetFirstChild(PGridNode parent) const {
-    return Initializing(tree_).FirstChild(parent);
+    return Initializing(tree_, parent, [&](const Walk& walk) { return walk.FirstChild(parent); });
 }
 
 PGridNode NodeWalker::GetLastChild(PGridNode parent) const {
-    return Initializing(tree_).LastChild(parent);
+    return Initializing(tree_, parent, [&](const Walk& walk) { return walk.LastChild(parent); });
 }
 
 PGridNode NodeWalker::GetLastChildNoInit(PGridNode parent) const {
@@ -223,15 +229,18 @@ PGridNode NodeWalker::GetLastChildNoInit(PGridNode parent) const {
 }
 
 PGridNode NodeWalker::GetNextSibling(PGridNode node) const {
-    return Initializing(tree_).Sibling(node, kForward);
+    return Initializing(tree_, node,
+                        [&](const Walk& walk) { return walk.Sibling(node, kForward); });
 }
 
 PGridNode NodeWalker::GetPreviousSibling(PGridNode node) const {
-    return Initializing(tree_).Sibling(node, kBackward);
+    return Initializing(tree_, node,
+                        [&](const Walk& walk) { return walk.Sibling(node, kBackward); });
 }
 
 PGridNode NodeWalker::GetFirstVisible() const {
-    return Initializing(tree_).FirstVisibleChild(nullptr);
+    return Initializing(tree_, nullptr,
+                        [&](const Walk& walk) { return walk.FirstVisibleChild(nullptr); });
 }
 
 PGridNode NodeWalker::GetFirstVisibleNoInit() const {
@@ -239,7 +248,7 @@ PGridNode NodeWalker::GetFirstVisibleNoInit() const {
 }
 
 PGridNode NodeWalker::GetNextVisible(PGridNode node) const {
-    return Initializing(tree_).NextVisible(node);
+    return Initializing(tree_, node, [&](const Walk& walk) { return walk.NextVisible(node); });
 }
 
 PGridNode NodeWalker::GetNextVisibleNoInit(PGridNode node) const {
@@ -247,7 +256,7 @@ PGridNode NodeWalker::GetNextVisibleNoInit(PGridNode node) const {
 }
 
 PGridNode NodeWalker::GetPreviousVisible(PGridNode node) const {
-    return Initializing(tree_).PreviousVisible(node);
+    return Initializing(tree_, node, [&](const Walk& walk) { return walk.PreviousVisible(node); });
 }
 
 PGridNode NodeWalker::GetPreviousVisibleNoInit(PGridNode node) const {
@@ -255,7 +264,7 @@ PGridNode NodeWalker::GetPreviousVisibleNoInit(PGridNode node) const {
 }
 
 PGridNode NodeWalker::GetLastVisible(PGridNode parent) const {
-    return Initializing(tree_).LastVisible(parent);
+    return Initializing(tree_, parent, [&](const Walk& walk) { return walk.LastVisible(parent); });
 }
 
 PGridNode NodeWalker::GetLastVisibleNoInit(PGridNode parent) const {
@@ -263,11 +272,13 @@ PGridNode NodeWalker::GetLastVisibleNoInit(PGridNode parent) const {
 }
 
 PGridNode NodeWalker::GetFirstVisibleChild(PGridNode parent) const {
-    return Initializing(tree_).FirstVisibleChild(parent);
+    return Initializing(tree_, parent,
+                        [&](const Walk& walk) { return walk.FirstVisibleChild(parent); });
 }
 
 PGridNode NodeWalker::GetLastVisibleChild(PGridNode parent) const {
-    return Initializing(tree_).LastVisibleChild(parent);
+    return Initializing(tree_, parent,
+                        [&](const Walk& walk) { return walk.LastVisibleChild(parent); });
 }
 
 PGridNode NodeWalker::GetLastVisibleChildNoInit(PGridNode parent) const {
@@ -275,7 +286,8 @@ PGridNode NodeWalker::GetLastVisibleChildNoInit(PGridNode parent) const {
 }
 
 PGridNode NodeWalker::GetNextVisibleSibling(PGridNode node) const {
-    return Initializing(tree_).VisibleSibling(node, kForward);
+    return Initializing(tree_, node,
+                        [&](const Walk& walk) { return walk.VisibleSibling(node, kForward); });
 }
 
 PGridNode NodeWalker::GetNextVisibleSiblingNoInit(PGridNode node) const {
@@ -283,11 +295,20 @@ PGridNode NodeWalker::GetNextVisibleSiblingNoInit(PGridNode node) const {
 }
 
 PGridNode NodeWalker::GetPreviousVisibleSibling(PGridNode node) const {
-    return Initializing(tree_).VisibleSibling(node, kBackward);
+    return Initializing(tree_, node,
+                        [&](const Walk& walk) { return walk.VisibleSibling(node, kBackward); });
 }
 
 PGridNode NodeWalker::GetPreviousVisibleSiblingNoInit(PGridNode node) const {
     return Bare(tree_).VisibleSibling(node, kBackward);
+}
+
+PGridNode NodeWalker::ReadyNext(TGridNodeState state, PGridNode node) const {
+    if (node && NodeStore::Gone(node))
+        return nullptr;
+    const PGridNode next = NextWith(state, tree_.Nodes().OrRoot(node));
+    tree_.Initializer().Ready(next);
+    return next;
 }
 
 PGridNode NodeWalker::GetFirstInitialized() const {
@@ -295,19 +316,19 @@ PGridNode NodeWalker::GetFirstInitialized() const {
 }
 
 PGridNode NodeWalker::GetNextInitialized(PGridNode node) const {
-    return node ? NextWith(vsInitialized, node) : nullptr;
+    return node && !NodeStore::Gone(node) ? NextWith(vsInitialized, node) : nullptr;
 }
 
 PGridNode NodeWalker::GetNextSelected(PGridNode node) const {
     if (tree_.Selection().SelectionCount() == 0)
         return nullptr;
-    return tree_.Initializer().Ready(NextWith(vsSelected, tree_.Nodes().OrRoot(node)));
+    return Initializing(tree_, node, [&](const Walk&) { return ReadyNext(vsSelected, node); });
 }
 
 PGridNode NodeWalker::GetNextCutCopy(PGridNode node) const {
     if (!tree_.TreeStates().HasAny({tsCopyPending, tsCutPending}))
         return nullptr;
-    return tree_.Initializer().Ready(NextWith(vsCutOrCopy, tree_.Nodes().OrRoot(node)));
+    return Initializing(tree_, node, [&](const Walk&) { return ReadyNext(vsCutOrCopy, node); });
 }
 
 std::vector<PGridNode> NodeWalker::GetSortedSelection(bool resolve) const {

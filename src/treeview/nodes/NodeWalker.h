@@ -7,8 +7,9 @@
 namespace quillix {
 
 // The ways through a tree. Null is the answer when there is no such node, and the root is never
-// one. A walk initialises the nodes that it returns and makes the children that it enters; the
-// NoInit forms do neither, and so fire no event.
+// one, nor is a node that has gone: a walk from such a node answers null. A walk initialises the
+// nodes that it returns and makes the children that it enters; the NoInit forms do neither, and
+// so fire no event.
 class NodeWalker {
 public:
     explicit NodeWalker(TBaseTreeGrid& tree) : tree_(tree) {}
@@ -58,6 +59,9 @@ public:
     std::vector<PGridNode> GetSortedCutCopySet(bool resolve) const;
 
 private:
+    // The next node with the state, made ready even if the handlers delete it.
+    PGridNode ReadyNext(TGridNodeState state, PGridNode node) const;
+
     TBaseTreeGrid& tree_;
 };
 

@@ -46,7 +46,7 @@ void CellPainter::Paint(PGridNode node, TColumnIndex column, QRect cell, bool la
     painter_.setClipRect(cell, Qt::IntersectClip);
     const QRect area = PaintGridLines(info, lastColumn);
     PaintColumnColor(info, area);
-    if (!tree_.OnBeforeCellPaint(WalkScope(tree_.Nodes()), painter_, node, column, area))
+    if (!tree_.OnBeforeCellPaint(WalkScope(), painter_, node, column, area))
         return;
     PaintSelection(info, area);
     if (NodeStore::Gone(node))
@@ -62,7 +62,7 @@ void CellPainter::Paint(PGridNode node, TColumnIndex column, QRect cell, bool la
     if (!edited)
         tree_.PaintCell(info);
     if (!NodeStore::Gone(node))
-        tree_.OnAfterCellPaint.Tell(WalkScope(tree_.Nodes()), painter_, node, column, area);
+        tree_.OnAfterCellPaint.Tell(WalkScope(), painter_, node, column, area);
 }
 
 QRect CellPainter::PaintGridLines(const TGridPaintInfo& info, bool lastColumn) const {

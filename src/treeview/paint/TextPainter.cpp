@@ -62,7 +62,7 @@ private:
         // The selection reaches under the static text only when it fills the row.
         if (info_.highlighted && (type == ttNormal || tree_.Has(toFullRowSelect)))
             style.color = tree_.palette().color(QPalette::HighlightedText);
-        tree_.OnPaintText.Tell(WalkScope(tree_.Nodes()), style, info_.node, info_.column, type);
+        tree_.OnPaintText.Tell(WalkScope(), style, info_.node, info_.column, type);
         if (info_.node->Has(vsDisabled) || !tree_.isEnabled())
             style.color = tree_.Color(TGridColor::DisabledColor);
 
@@ -107,7 +107,7 @@ private:
 
     void PaintStatic(int taken) {
         QString text;
-        tree_.OnGetText.Tell(WalkScope(tree_.Nodes()), info_.node, info_.column, ttStatic, text);
+        tree_.OnGetText.Tell(WalkScope(), info_.node, info_.column, ttStatic, text);
         if (text.isEmpty() || Gone())
             return;
         UseStyle(ttStatic);
@@ -130,8 +130,8 @@ private:
         const QFontMetrics metrics = painter_.fontMetrics();
         QString result;
         bool done = false;
-        tree_.OnShortenString.Tell(WalkScope(tree_.Nodes()), metrics, info_.node, info_.column,
-                                   text, space_.width(), info_.rightToLeft, result, done);
+        tree_.OnShortenString.Tell(WalkScope(), metrics, info_.node, info_.column, text,
+                                   space_.width(), info_.rightToLeft, result, done);
         return done ? result : ShortenString(metrics, text, space_.width(), info_.rightToLeft);
     }
 

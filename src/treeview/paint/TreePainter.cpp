@@ -82,8 +82,7 @@ private:
 
     void PaintRow(PGridNode node, QRect row) {
         bool customDraw = false;
-        const bool kept =
-            tree_.OnBeforeItemPaint(WalkScope(tree_.Nodes()), painter_, node, row, customDraw);
+        const bool kept = tree_.OnBeforeItemPaint(WalkScope(), painter_, node, row, customDraw);
         if (customDraw || !kept)
             return;
         EraseRow(node, row);
@@ -96,7 +95,7 @@ private:
                          {origin_.x(), row.top(), tree_.Cells().RowWidth(), row.height()}, true);
         if (NodeStore::Gone(node))
             return;
-        tree_.OnAfterItemPaint.Tell(WalkScope(tree_.Nodes()), painter_, node, row);
+        tree_.OnAfterItemPaint.Tell(WalkScope(), painter_, node, row);
         if (node == tree_.DropTarget().node && tree_.Has(toShowDropmark) &&
             options_.Has(poDrawDropMark))
             PaintDropMark(row);
@@ -105,13 +104,13 @@ private:
     void EraseRow(PGridNode node, QRect row) {
         QColor color = tree_.Color();
         TItemEraseAction action = eaDefault;
-        if (!tree_.OnBeforeItemErase(WalkScope(tree_.Nodes()), painter_, node, row, color, action))
+        if (!tree_.OnBeforeItemErase(WalkScope(), painter_, node, row, color, action))
             return;
         if (action == eaColor)
             painter_.fillRect(row, color);
         else if (action == eaDefault && options_.Has(poBackground))
             PaintBackground(row);
-        tree_.OnAfterItemErase.Tell(WalkScope(tree_.Nodes()), painter_, node, row);
+        tree_.OnAfterItemErase.Tell(WalkScope(), painter_, node, row);
     }
 
     void PaintCells(PGridNode node, QRect row) {
@@ -209,7 +208,7 @@ private:
 void TreePainter::PaintTree(QPainter& painter, QRect window, QPoint target,
                             TGridInternalPaintOptions options) {
     const StateScope painting(tree_, tsPainting);
-    const WalkScope walk(tree_.Nodes());
+    const WalkScope walk;
     tree_.OnBeforePaint(painter);
     try {
         PaintPass(tree_, painter, window, target, options).Run();

@@ -70,7 +70,7 @@ void GridStreams::LoadFromStream(TStream& stream) {
             RaiseStreamFault(StreamFault::TooShort);
         reader.ReadNodeFromStream(tree_.Nodes().Root(), amAddChildLast);
     }
-    tree_.OnNodeCopied.Tell(WalkScope(tree_.Nodes()), nullptr);
+    tree_.OnNodeCopied.Tell(WalkScope(), nullptr);
 }
 
 void GridStreams::LoadFromFile(const QString& path) {
@@ -79,7 +79,7 @@ void GridStreams::LoadFromFile(const QString& path) {
 }
 
 QByteArray GridStreams::WriteNodes(std::span<const PGridNode> nodes, std::uint32_t* count) {
-    const WalkScope walk(tree_.Nodes());
+    const WalkScope walk;
     NodeWriter writer(tree_);
     std::uint32_t written = 0;
     for (PGridNode node : nodes)
@@ -90,7 +90,7 @@ QByteArray GridStreams::WriteNodes(std::span<const PGridNode> nodes, std::uint32
 }
 
 QByteArray GridStreams::WriteNodesToMove(std::span<const PGridNode> nodes) {
-    const WalkScope walk(tree_.Nodes());
+    const WalkScope walk;
     for (PGridNode top : nodes) {
         for (PGridNode node = top; node && !NodeStore::Gone(top);) {
             if (node->FirstChild && !tree_.Initializer().Ready(node))
@@ -108,10 +108,10 @@ void GridStreams::ReceiveMovedNodes(const QByteArray& chunks, PGridNode target,
     NodeReader reader(tree_, stream, kStreamVersion);
     // OnNodeMoved may delete what has arrived, and the next node then takes the place that it had;
     // once the target itself has gone, nothing more arrives.
-    const WalkScope walk(tree_.Nodes());
+    const WalkScope walk;
     while (!reader.AtEnd() && !NodeStore::Gone(target)) {
         const PGridNode arrival = reader.ReadNodeFromStream(target, mode);
-        if (tree_.OnNodeMoved(walk, arrival)) {
+        if (arrival && tree_.OnNodeMoved(walk, arrival)) {
             target = arrival;
             mode = amInsertAfter;
         }

@@ -35,8 +35,11 @@ PGridNode NodeReader::ReadNodeFromStream(PGridNode destination, TGridNodeAttachM
     const StateScope walking(tree_, tsIterating);
     selected_.clear();
     PGridNode node = ReadNode(destination, mode, streamEnd_, 0);
+    if (!node)
+        return nullptr;
     if (!node->Has(vsVisible))
         tree_.Updates().ChildrenChanged(node->Parent);
+    std::erase_if(selected_, [](PGridNode read) { return NodeStore::Gone(read); });
     if (tree_.Has(toMultiSelect) && !selected_.empty())
         tree_.Selection().AddToSelection(selected_, true);
     return node;
@@ -56,15 +59,21 @@ PGridNode NodeReader::ReadNode(PGridNode destination, TGridNodeAttachMode mode, 
     Require(anchor.end <= limit, StreamFault::BadNodeEnd);
     Require(depth <= kMaxStreamDepth, StreamFault::WrongFormat);
 
+    // OnLoadNode may delete the node being read, or where it goes: the rest of it is passed over.
+    if (GridStructure::Going(destination)) {
+        stream_.SetPosition(anchor.end);
+        return nullptr;
+    }
     PGridNode node = tree_.Nodes().MakeNewNode();
     tree_.Structure().InternalConnectNode(node, destination, mode);
-    while (stream_.Position() < anchor.end) {
+    while (stream_.Position() < anchor.end && !NodeStore::Gone(node)) {
         const Chunk chunk = ReadChunkHeader(anchor.end, StreamFault::BadNodeEnd);
         Require(chunk.end <= anchor.end, StreamFault::BadNodeEnd);
         ReadChunk(node, chunk, depth);
         stream_.SetPosition(chunk.end);
     }
-    return node;
+    stream_.SetPosition(anchor.end);
+    return NodeStore::Gone(node) ? nullptr : node;
 }
 
 void NodeReader::ReadChunk(PGridNode node, const Chunk& chunk, int depth) {
@@ -72,7 +81,7 @@ void NodeReader::ReadChunk(PGridNode node, const Chunk& chunk, int depth) {
     if (chunk.type == ChunkType::Base) {
         ReadBase(node, chunk.end, depth);
     } else if (chunk.type == ChunkType::User && size > 0) {
-        tree_.Streams().OnLoadNode.Tell(WalkScope(tree_.Nodes()), node, stream_);
+        tree_.Streams().OnLoadNode.Tell(WalkScope(), node, stream_);
     } else if (chunk.type == ChunkType::Caption) {
         if (auto* strings = qobject_cast<TStringTreeGrid*>(&tree_)) {
             strings->SetText(node, tree_.Header().MainColumn(),

@@ -13,7 +13,7 @@ namespace quillix::grid {
 bool NodeWriter::WriteNode(PGridNode node, int depth) {
     if (depth > kMaxStreamDepth)
         throw EWriteError(QStringLiteral("The tree is nested too deeply to be stored."));
-    const WalkScope walk(tree_.Nodes());
+    const WalkScope walk;
     if (tree_.Has(toInitOnSave))
         tree_.Initializer().NeedChildren(tree_.Initializer().Ready(node));
     if (NodeStore::Gone(node))
@@ -66,7 +66,7 @@ std::uint32_t NodeWriter::WriteChildren(PGridNode node, int depth) {
 
 void NodeWriter::WriteUserData(PGridNode node) {
     TMemoryStream data;
-    tree_.Streams().OnSaveNode.Tell(WalkScope(tree_.Nodes()), UnlessRoot(node), data);
+    tree_.Streams().OnSaveNode.Tell(WalkScope(), UnlessRoot(node), data);
     WriteUnlessEmpty(ChunkType::User, data.Bytes());
 }
 

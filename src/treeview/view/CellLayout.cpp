@@ -75,7 +75,10 @@ QRect CellLayout::GetDisplayRect(PGridNode node, TColumnIndex column, bool textO
         return {};
     if (!textOnly)
         return CellRect(node, column).adjusted(0, 0, column > NoColumn ? -1 : 0, 0);
-    return Geometry(node, column).Label(tree_.GetCellWidth(node, column), unclipped);
+    // The handlers asked for the images may delete the node.
+    const CellGeometry geometry = Geometry(node, column);
+    const int width = FullyVisible(node) ? tree_.GetCellWidth(node, column) : 0;
+    return FullyVisible(node) ? geometry.Label(width, unclipped) : QRect();
 }
 
 RowPosition CellLayout::GetNodeAt(QPoint point, bool relative) const {
@@ -97,7 +100,7 @@ THitInfo CellLayout::GetHitTestInfoAt(QPoint point, bool relative) const {
 
     const TTreeGridColumns& columns = tree_.Header().Columns();
     // Spanning and measuring ask handlers, which may delete the node hit; then nothing is hit.
-    const WalkScope walk(tree_.Nodes());
+    const WalkScope walk;
     const RowPosition row = GetNodeAt(point, relative);
     if (relative && point.x() >= columns.GetVisibleFixedWidth())
         point.rx() -= tree_.Scroll().OffsetX();
@@ -191,7 +194,7 @@ CellGeometry CellLayout::Geometry(PGridNode node, TColumnIndex column, QRect cel
         result.check = cutter.CutImage(size);
 
     // A handler that deletes the node gets no further question about it.
-    const WalkScope walk(tree_.Nodes());
+    const WalkScope walk;
     result.stateImage = Image(node, ikState, column);
     if (node->Has(vsSelected) && !NodeStore::Gone(node))
         result.image = Image(node, ikSelected, column);
@@ -210,11 +213,10 @@ CellImage CellLayout::Image(PGridNode node, TGridImageKind kind, TColumnIndex co
     const ImageList& standard = kind == ikState ? look.StateImages : look.Images;
     CellImage image;
     if (tree_.OnGetImageIndexEx)
-        tree_.OnGetImageIndexEx.Tell(WalkScope(tree_.Nodes()), node, kind, column, image.ghosted,
-                                     image.index, image.list);
+        tree_.OnGetImageIndexEx.Tell(WalkScope(), node, kind, column, image.ghosted, image.index,
+                                     image.list);
     else if (!standard.Empty())
-        tree_.OnGetImageIndex.Tell(WalkScope(tree_.Nodes()), node, kind, column, image.ghosted,
-                                   image.index);
+        tree_.OnGetImageIndex.Tell(WalkScope(), node, kind, column, image.ghosted, image.index);
     if (!image.list && !standard.Empty())
         image.list = &standard;
     return image;
@@ -227,7 +229,7 @@ CellSpan CellLayout::SpanEmptyColumns(PGridNode node, TColumnIndex column) const
         return span;
     // A fixed cell cannot reach into columns that scroll away from it. A node that the handlers
     // delete reaches no further.
-    const WalkScope walk(tree_.Nodes());
+    const WalkScope walk;
     while (span.next != InvalidColumn && !columns[span.next].UseRightToLeftReading() &&
            columns[span.next].Has(coFixed) == columns[column].Has(coFixed) &&
            span.next != tree_.Header().MainColumn() && !NodeStore::Gone(node) &&
@@ -254,7 +256,7 @@ TColumnIndex CellLayout::SpanOwner(PGridNode node, TColumnIndex column) const {
 // Both walks end where a handler deletes the node that they stand on.
 int CellLayout::GetMaxColumnWidth(TColumnIndex column) const {
     const NodeWalker& walk = tree_.Walk();
-    const WalkScope scope(tree_.Nodes());
+    const WalkScope scope;
     int width = tree_.Has(toShowVertGridLines) ? 1 : 0;
     for (PGridNode node = walk.GetFirstVisible(); node; node = walk.GetNextVisible(node)) {
         const int extent = Extent(node, column);
@@ -270,7 +272,7 @@ int CellLayout::WidestRowExtent() const {
     // flicker.
     const int bottom = tree_.maximumViewportSize().height();
     int width = 0;
-    const WalkScope walk(tree_.Nodes());
+    const WalkScope walk;
     for (RowPosition row = GetNodeAt({0, 0}); row.node && row.top < bottom;) {
         if (!tree_.Initializer().Ready(row.node))
             break;

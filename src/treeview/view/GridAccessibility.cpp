@@ -18,7 +18,7 @@ namespace {
 
 std::vector<PGridNode> RowsOnPage(TBaseTreeGrid& tree) {
     // The walk initialises nodes, and OnInitNode may delete some.
-    const WalkScope walk(tree.Nodes());
+    const WalkScope walk;
     std::vector<PGridNode> nodes;
     RowPosition row = tree.Cells().GetNodeAt({0, 0});
     while (row.node && row.top < tree.viewport()->height()) {
@@ -60,7 +60,7 @@ public:
         if (!tree_->Header().UseColumns())
             return strings->Text(node, NoColumn);
         // The handler that gives a cell its text may delete the node, which ends the name.
-        const WalkScope walk(tree_->Nodes());
+        const WalkScope walk;
         QStringList cells;
         for (const TTreeGridColumn* column : tree_->Header().Columns().GetVisibleColumns()) {
             cells << strings->Text(node, column->Index());

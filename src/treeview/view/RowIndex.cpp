@@ -35,7 +35,7 @@ int RowIndex::GetNodeHeight(PGridNode node) {
         return 0;
     if (!tree_.Has(toVariableNodeHeight))
         return node->NodeHeight;
-    const WalkScope walk(tree_.Nodes());
+    const WalkScope walk;
     MeasureItemHeight(node);
     return NodeStore::Gone(node) ? 0 : node->NodeHeight;
 }
@@ -65,7 +65,7 @@ void RowIndex::MeasureItemHeight(PGridNode node) {
         return;
     node->States.Include(vsHeightMeasured);
     int height = node->NodeHeight;
-    const WalkScope walk(tree_.Nodes());
+    const WalkScope walk;
     if (!tree_.OnMeasureItem(walk, node, height))
         return;
     if (node->Has(vsMultiline))

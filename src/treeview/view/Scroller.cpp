@@ -126,7 +126,7 @@ bool Scroller::ScrollIntoView(PGridNode node, bool center, bool horizontally) {
         SetOffsetY((center ? page / 2 : 0) - top);
     else if (center || bottom + offset_.y() > page)
         ScrollDownTo(std::max((center ? page / 2 : page) - bottom, -top));
-    if (horizontally)
+    if (horizontally && FullyVisible(node))
         ScrollSidewaysTo(node, tree_.Focus().FocusedColumn());
     return offset_ != before;
 }
