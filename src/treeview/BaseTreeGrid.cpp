@@ -11,6 +11,7 @@
 #include "treeview/input/IncrementalSearch.h"
 #include "treeview/input/KeyboardInput.h"
 #include "treeview/input/RubberBand.h"
+#include "treeview/nodes/TreeBoundary.h"
 #include "treeview/view/GridAccessibility.h"
 #include "treeview/view/HeaderLink.h"
 #include "treeview/view/ToggleAnimation.h"
@@ -194,8 +195,10 @@ std::shared_ptr<IGridEditLink> TBaseTreeGrid::DoCreateEditor(PGridNode node, TCo
     return link;
 }
 
-// A raised or sunken frame is the style's to draw; a plain one takes the border colour.
+// A raised or sunken frame is the style's to draw; a plain one takes the border colour. Every Qt
+// event of the tree runs inside the tree boundary, since what it reaches may delete any node.
 bool TBaseTreeGrid::event(QEvent* event) {
+    const TreeBoundary inside;
     const bool handled = QAbstractScrollArea::event(event);
     if (event->type() == QEvent::Paint && frameShadow() == Plain && frameWidth() > 0) {
         QPainter painter(this);
@@ -205,6 +208,7 @@ bool TBaseTreeGrid::event(QEvent* event) {
 }
 
 bool TBaseTreeGrid::viewportEvent(QEvent* event) {
+    const TreeBoundary inside;
     if (event->type() == QEvent::Leave)
         mouse_->Leave();
     return QAbstractScrollArea::viewportEvent(event);

@@ -765,5 +765,31 @@ INSTANTIATE_TEST_SUITE_P(Deletions, FreeingHandlers, testing::ValuesIn(kFreeCase
                              return name.toStdString();
                          });
 
+// A record deleted inside the boundary stays readable after it, until the event loop comes back,
+// and a tree that goes first takes its waiting records along.
+TEST(DeletedRecords, WaitForTheEventLoopOrTheirTree) {
+    auto grid = std::make_unique<TestGrid>();
+    grid->Build("a b");
+    const PGridNode a = (*grid)["a"];
+    {
+        const WalkScope walk;
+        grid->Structure().DeleteNode(a);
+    }
+    EXPECT_TRUE(NodeStore::Gone(a));
+    EXPECT_EQ(grid->Outline(), "b");
+    {
+        const WalkScope walk;
+        grid->Structure().DeleteNode((*grid)["b"]);
+    }
+    QCoreApplication::processEvents();
+    grid->Build("c");
+    {
+        const WalkScope walk;
+        grid->Structure().Clear();
+    }
+    grid.reset();
+    QCoreApplication::processEvents();
+}
+
 }  // namespace
 }  // namespace quillix::test

@@ -112,14 +112,17 @@ bool GridDataExchange::ProcessOLEData(TBaseTreeGrid* source, const QMimeData& da
     else if (target->IsRoot() && mode == amInsertAfter)
         mode = amAddChildLast;
 
-    const UpdateScope update(tree_);
     if (optimized && source) {
+        const UpdateScope update(tree_);
         MoveNodes(*source, target, mode);
         return true;
     }
+    // The data is taken before this tree's handlers fire, since they may replace what the
+    // clipboard holds, and the data object with it.
     const QByteArray payload = data.data(mime::kNodes);
     if (payload.isEmpty())
         return false;
+    const UpdateScope update(tree_);
     const bool all =
         CopyNodes(payload, target, mode, source == &tree_ ? crNodeCopied : crNodeAdded);
     if (source)

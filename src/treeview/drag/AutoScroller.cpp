@@ -8,6 +8,7 @@
 #include "treeview/drag/GridDropSite.h"
 #include "treeview/header/GridHeader.h"
 #include "treeview/nodes/NodeStore.h"
+#include "treeview/nodes/TreeBoundary.h"
 #include "treeview/view/Scroller.h"
 
 namespace quillix {
@@ -24,6 +25,7 @@ AutoScroller::AutoScroller(TBaseTreeGrid& tree) : tree_(tree) {
 }
 
 bool AutoScroller::eventFilter(QObject*, QEvent* event) {
+    const TreeBoundary inside;
     if (event->type() == QEvent::MouseMove && tree_.Has(tsDrawSelecting))
         DoAutoScroll(static_cast<QMouseEvent*>(event)->pos());
     else if (event->type() == QEvent::MouseButtonRelease)

@@ -11,6 +11,7 @@
 #include "treeview/clipboard/GridDataObject.h"
 #include "treeview/input/MouseInput.h"
 #include "treeview/nodes/GridStructure.h"
+#include "treeview/nodes/TreeBoundary.h"
 #include "treeview/paint/TreePainter.h"
 #include "treeview/view/Scroller.h"
 
@@ -99,7 +100,11 @@ void GridDragSource::RunDesktopDrag(QPoint point) {
     mayDelete_ = true;
     tree_.DoStateChange({tsOLEDragging});
     const QPointer<GridDragSource> alive(this);
-    const Qt::DropAction effect = drag->exec(AllowedEffects(), Qt::CopyAction);
+    // The drag runs an event loop of its own, which releases no record that this call still holds.
+    const Qt::DropAction effect = [&] {
+        const TreeBoundary inside;
+        return drag->exec(AllowedEffects(), Qt::CopyAction);
+    }();
     if (!alive)
         return;
     tree_.DoStateChange({}, {tsOLEDragging});
@@ -123,6 +128,7 @@ void GridDragSource::BeginLocalDrag(QPoint point) {
 }
 
 bool GridDragSource::eventFilter(QObject*, QEvent* event) {
+    const TreeBoundary inside;
     if (!tree_.Has(tsLocalDragging))
         return false;
     switch (event->type()) {

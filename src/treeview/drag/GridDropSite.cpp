@@ -9,6 +9,7 @@
 #include "treeview/drag/AutoScroller.h"
 #include "treeview/header/GridHeader.h"
 #include "treeview/nodes/GridExpansion.h"
+#include "treeview/nodes/TreeBoundary.h"
 #include "treeview/paint/PaintInfo.h"
 #include "treeview/view/CellLayout.h"
 #include "treeview/view/Repainter.h"
@@ -176,6 +177,7 @@ void GridDropSite::Finish() {
 }
 
 bool GridDropSite::eventFilter(QObject*, QEvent* event) {
+    const TreeBoundary inside;
     switch (event->type()) {
     case QEvent::DragEnter: {
         auto& enter = static_cast<QDropEvent&>(*event);

@@ -9,6 +9,7 @@
 #include "treeview/BaseTreeGrid.h"
 #include "treeview/drag/AutoScroller.h"
 #include "treeview/header/GridHeader.h"
+#include "treeview/nodes/TreeBoundary.h"
 #include "treeview/view/Scroller.h"
 
 namespace quillix {
@@ -80,6 +81,7 @@ void WheelPanning::StopWheelPanning() {
 }
 
 bool WheelPanning::eventFilter(QObject* watched, QEvent* event) {
+    const TreeBoundary inside;
     const QEvent::Type type = event->type();
     const bool press = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick;
     if (!Active()) {

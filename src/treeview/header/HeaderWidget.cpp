@@ -10,6 +10,7 @@
 
 #include "treeview/header/HeaderHost.h"
 #include "treeview/header/HeaderPainter.h"
+#include "treeview/nodes/TreeBoundary.h"
 
 namespace quillix {
 namespace {
@@ -50,7 +51,14 @@ void HeaderWidget::Place() {
     setVisible(header_.Has(hoVisible));
 }
 
+// The header's events reach the tree's handlers, which may delete any node.
+bool HeaderWidget::event(QEvent* event) {
+    const TreeBoundary inside;
+    return QWidget::event(event);
+}
+
 bool HeaderWidget::eventFilter(QObject* watched, QEvent* event) {
+    const TreeBoundary inside;
     switch (event->type()) {
     case QEvent::Move:
     case QEvent::Resize:

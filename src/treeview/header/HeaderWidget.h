@@ -18,6 +18,7 @@ public:
     bool IsBusy() const { return gesture_ != Gesture::None; }
 
 protected:
+    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;

@@ -9,6 +9,7 @@
 #include "treeview/header/GridHeader.h"
 #include "treeview/hints/HintComposer.h"
 #include "treeview/input/CellEditing.h"
+#include "treeview/nodes/TreeBoundary.h"
 #include "treeview/view/CellLayout.h"
 
 namespace quillix {
@@ -44,6 +45,7 @@ THintAnimationType GridHints::DoGetAnimationType() const {
 }
 
 bool GridHints::eventFilter(QObject* watched, QEvent* event) {
+    const TreeBoundary inside;
     const auto& widget = static_cast<QWidget&>(*watched);
     switch (event->type()) {
     case QEvent::ToolTip:

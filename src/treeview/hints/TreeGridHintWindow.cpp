@@ -9,6 +9,8 @@
 #include <QToolTip>
 #include <QWindow>
 
+#include "treeview/nodes/TreeBoundary.h"
+
 namespace quillix {
 namespace {
 
@@ -69,6 +71,7 @@ void TTreeGridHintWindow::ShowStep(double progress) {
 
 // A tool tip lies right under the pointer, and not every desktop lets clicks through a window.
 bool TTreeGridHintWindow::event(QEvent* event) {
+    const TreeBoundary inside;
     const auto handOn = [this](QEvent&& copy) {
         QCoreApplication::sendEvent(&behind_, &copy);
         return true;

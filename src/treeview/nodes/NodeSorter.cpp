@@ -68,13 +68,14 @@ void NodeSorter::SortChildren(PGridNode parent, TColumnIndex column, TSortDirect
         tree_.Initializer().ValidateChildren(parent, false);
     if (parent->ChildCount < 2)
         return;
-
+    // The state change is told to a handler, which may change the children; the list is taken
+    // after.
+    const StateScope iterating(tree_, tsIterating);
+    if (parent->ChildCount < 2)
+        return;
     std::vector<PGridNode> nodes = ChildrenOf(parent);
     std::vector<PGridNode> scratch = nodes;
-
-    const StateScope iterating(tree_, tsIterating);
     const std::uint64_t generation = tree_.Nodes().Generation();
-    // Until the order is checked, since a handler may delete some of the nodes being sorted.
     const WalkScope walk;
     MergeSort(std::span(nodes), std::span(scratch), [&](PGridNode later, PGridNode earlier) {
         int result = 0;
@@ -83,7 +84,9 @@ void NodeSorter::SortChildren(PGridNode parent, TColumnIndex column, TSortDirect
     });
 
     // If the handler has added to the list or moved out of it, the order is of no use.
-    const auto isChild = [&](PGridNode node) { return node->Parent == parent; };
+    const auto isChild = [&](PGridNode node) {
+        return node->Parent == parent && !NodeStore::Gone(node);
+    };
     if (generation == tree_.Nodes().Generation() ||
         (nodes.size() == parent->ChildCount && std::all_of(nodes.begin(), nodes.end(), isChild)))
         tree_.Nodes().Reorder(parent, nodes);
