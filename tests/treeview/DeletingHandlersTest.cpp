@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <span>
 #include <type_traits>
+#include <vector>
 
 #include <QAccessible>
 #include <QApplication>
@@ -30,6 +32,14 @@ static_assert(
 static_assert(
     !std::is_invocable_v<const decltype(TCustomDrawTreeGrid::OnDrawNode)&, const TGridPaintInfo&>);
 static_assert(std::is_invocable_v<const Event<TColumnIndex>&, TColumnIndex>);
+// The rule sees through const node pointers, NodeRef and ranges of nodes, and no further.
+static_assert(!std::is_invocable_v<const Event<const TGridNode*>&, const TGridNode*>);
+static_assert(!std::is_invocable_v<const Event<const NodeRef&>&, const NodeRef&>);
+static_assert(
+    !std::is_invocable_v<const Event<std::span<const PGridNode>>&, std::span<const PGridNode>>);
+static_assert(std::is_invocable_r_v<bool, const Event<const std::vector<PGridNode>&>&,
+                                    const WalkScope&, const std::vector<PGridNode>&>);
+static_assert(std::is_invocable_v<const Event<const QString&>&, const QString&>);
 
 // A node named `victim` or everything goes, the first time that `when` is true.
 class Deleter {
