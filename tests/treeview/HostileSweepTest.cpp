@@ -1,6 +1,7 @@
 // Every handler that an owner can set, each deleting the node that it is given, that node's
-// parent or a node of another tree, or clearing its tree, the first time that it fires during
-// each public call that a window or an owner makes. The trees stay whole, nothing that the trees
+// parent or a node of another tree, clearing its tree, or moving the node to the top of its tree
+// or into another tree, the first time that it fires during each public call that a window or an
+// owner makes. The trees stay whole, nothing that the trees
 // remember has gone, and no handler hears of a node that has gone.
 
 #include <gtest/gtest.h>
@@ -401,13 +402,14 @@ const PublicCall kRuns[] = {
 };
 
 // Who goes when the handler strikes.
-enum class Victim { Self, Parent, Other, All };
+enum class Victim { Self, Parent, Other, All, MovedUp, MovedAway };
 
 class EveryHandler : public testing::TestWithParam<Handler> {};
 
 TEST_P(EveryHandler, LeavesEveryTreeWhole) {
     for (const PublicCall& run : kRuns) {
-        for (const Victim victim : {Victim::Self, Victim::Parent, Victim::Other, Victim::All}) {
+        for (const Victim victim : {Victim::Self, Victim::Parent, Victim::Other, Victim::All,
+                                    Victim::MovedUp, Victim::MovedAway}) {
             SCOPED_TRACE(std::string(run.name) + ", victim " +
                          std::to_string(static_cast<int>(victim)));
             TestGrid other;
@@ -426,6 +428,10 @@ TEST_P(EveryHandler, LeavesEveryTreeWhole) {
                     grid.Structure().Clear();
                 else if (victim == Victim::Other)
                     other.Structure().DeleteNode(other.Nodes().Root()->FirstChild);
+                else if (given && victim == Victim::MovedUp)
+                    grid.Structure().MoveTo(given, nullptr, amAddChildFirst);
+                else if (given && victim == Victim::MovedAway)
+                    grid.Structure().MoveTo(given, other.Nodes().Root(), amAddChildLast);
                 else if (given && victim == Victim::Parent)
                     grid.Structure().DeleteNode(UnlessRoot(given->Parent));
                 else if (given)

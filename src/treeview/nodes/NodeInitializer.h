@@ -14,11 +14,11 @@ public:
     void InitChildren(PGridNode node);
 
     // Initialises the node unless it is null or initialised already, and returns it; null if a
-    // handler deleted it meanwhile.
+    // handler deleted it meanwhile, or before.
     PGridNode Ready(PGridNode node) {
         if (node && !node->Has(vsInitialized))
             return Initialized(node);
-        return node;
+        return node && node->TotalCount == 0 ? nullptr : node;
     }
     // Makes the children that the node has announced, unless they exist.
     void NeedChildren(PGridNode node) {
