@@ -5,12 +5,14 @@
 #include "treeview/header/GridHeader.h"
 #include "treeview/nodes/GridFocus.h"
 #include "treeview/nodes/NodeInitializer.h"
+#include "treeview/nodes/TreeBoundary.h"
 #include "treeview/view/CellLayout.h"
 #include "treeview/view/Repainter.h"
 #include "treeview/view/Scroller.h"
 
 // A link's operations run the owner's handlers, which may end the edit themselves. So each call is
-// made through a copy of the pointer, and link_ is looked at again afterwards.
+// made through a copy of the pointer, and link_ is looked at again afterwards. A link may be the
+// owner's own, which may delete nodes as a handler may: what calls one runs inside the boundary.
 
 namespace quillix {
 
@@ -39,6 +41,7 @@ bool CellEditing::EditNode(PGridNode node, TColumnIndex column) {
 }
 
 bool CellEditing::EndEditNode() {
+    const TreeBoundary inside;
     DropPendingEdit();
     const std::shared_ptr<IGridEditLink> link = link_;
     if (link && link->EndEdit() && link == link_) {
@@ -52,6 +55,7 @@ bool CellEditing::EndEditNode() {
 }
 
 bool CellEditing::CancelEditNode() {
+    const TreeBoundary inside;
     DropPendingEdit();
     const std::shared_ptr<IGridEditLink> link = link_;
     if (link && link->CancelEdit() && link == link_) {
@@ -93,6 +97,7 @@ void CellEditing::DropPendingEdit() {
 void CellEditing::UpdateEditBounds() {
     if (!link_ || !node_)
         return;
+    const TreeBoundary inside;
     const TTreeGridColumns& columns = tree_.Header().Columns();
     if (!FullyVisible(node_) || (column_ != NoColumn && !columns[column_].Has(coVisible))) {
         Abandon();
@@ -113,6 +118,7 @@ void CellEditing::UpdateEditBounds() {
 }
 
 void CellEditing::DoEdit(TColumnIndex column) {
+    const TreeBoundary inside;
     node_ = tree_.Initializer().Ready(tree_.Focus().FocusedNode());
     if (!node_ || node_->Has(vsDisabled) || tree_.Has(toReadOnly))
         return;
