@@ -1,8 +1,9 @@
 // Every handler that an owner can set, each deleting the node that it is given, that node's
 // parent or a node of another tree, clearing its tree, or moving the node to the top of its tree
 // or into another tree, the first time that it fires during each public call that a window or an
-// owner makes. The trees stay whole, nothing that the trees
-// remember has gone, and no handler hears of a node that has gone.
+// owner makes; one of them delivers what was posted to the application after deleting. The trees
+// stay whole, nothing that the trees remember has gone, and no handler hears of a node that has
+// gone.
 
 #include <gtest/gtest.h>
 
@@ -120,6 +121,29 @@ const Handler kHandlers[] = {
     HANDLER(DropSite().OnDragDrop),
     HANDLER(Header().OnHeaderClick),
     HANDLER(Header().OnColumnResize),
+    // The test grid's own handlers, which name the nodes, keep doing so.
+    {"OnGetText",
+     [](TestGrid& grid, const Act& act) {
+         grid.OnGetText = [&grid, act](PGridNode node, TColumnIndex, TGridTextType, QString& text) {
+             text = grid.NameOf(node);
+             act(node);
+         };
+     }},
+    {"OnCompareNodes",
+     [](TestGrid& grid, const Act& act) {
+         grid.OnCompareNodes = [&grid, act](PGridNode first, PGridNode second, TColumnIndex,
+                                            int& result) {
+             result = grid.NameOf(first).compare(grid.NameOf(second));
+             act(first);
+         };
+     }},
+    {"OnFreeNode",
+     [](TestGrid& grid, const Act& act) {
+         grid.OnFreeNode = [&grid, act](PGridNode node) {
+             grid.names.erase(node);
+             act(node);
+         };
+     }},
 };
 
 #undef HANDLER
@@ -402,14 +426,15 @@ const PublicCall kRuns[] = {
 };
 
 // Who goes when the handler strikes.
-enum class Victim { Self, Parent, Other, All, MovedUp, MovedAway };
+// The last deletes the node and delivers what the event loop would before the tree goes on.
+enum class Victim { Self, Parent, Other, All, MovedUp, MovedAway, SelfThenEvents };
 
 class EveryHandler : public testing::TestWithParam<Handler> {};
 
 TEST_P(EveryHandler, LeavesEveryTreeWhole) {
     for (const PublicCall& run : kRuns) {
         for (const Victim victim : {Victim::Self, Victim::Parent, Victim::Other, Victim::All,
-                                    Victim::MovedUp, Victim::MovedAway}) {
+                                    Victim::MovedUp, Victim::MovedAway, Victim::SelfThenEvents}) {
             SCOPED_TRACE(std::string(run.name) + ", victim " +
                          std::to_string(static_cast<int>(victim)));
             TestGrid other;
@@ -436,6 +461,11 @@ TEST_P(EveryHandler, LeavesEveryTreeWhole) {
                     grid.Structure().DeleteNode(UnlessRoot(given->Parent));
                 else if (given)
                     grid.Structure().DeleteNode(given);
+                // What the application has been sent meanwhile, the trees' release among it, but
+                // no paint, which Qt cannot take inside another.
+                if (victim == Victim::SelfThenEvents)
+                    QCoreApplication::sendPostedEvents(QCoreApplication::instance(),
+                                                       QEvent::MetaCall);
             });
             try {
                 run.run(grid, other);
