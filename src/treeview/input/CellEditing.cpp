@@ -41,10 +41,12 @@ bool CellEditing::EditNode(PGridNode node, TColumnIndex column) {
 }
 
 bool CellEditing::EndEditNode() {
-    const TreeBoundary inside;
     DropPendingEdit();
     const std::shared_ptr<IGridEditLink> link = link_;
-    if (link && link->EndEdit() && link == link_) {
+    if (!link)
+        return true;
+    const TreeBoundary inside;
+    if (link->EndEdit() && link == link_) {
         Finish();
         if (node_)
             tree_.OnEdited.Tell(WalkScope(), node_, column_);
@@ -55,10 +57,12 @@ bool CellEditing::EndEditNode() {
 }
 
 bool CellEditing::CancelEditNode() {
-    const TreeBoundary inside;
     DropPendingEdit();
     const std::shared_ptr<IGridEditLink> link = link_;
-    if (link && link->CancelEdit() && link == link_) {
+    if (!link)
+        return true;
+    const TreeBoundary inside;
+    if (link->CancelEdit() && link == link_) {
         Finish();
         tree_.OnEditCancelled(column_);
     }
