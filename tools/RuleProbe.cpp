@@ -3,6 +3,9 @@
 //
 //   {"rules":[{"name":"Insert","config":"TEXT:x_;WHERE:1"}],"files":["/a/b.txt"]}
 //   {"names":["x_b.txt"]}   or   {"error":"the exception's message"}
+//
+// When a rule stops on some of the files, the answer tells on how many and why, as the status bar
+// does: {"names":["b.txt"],"failed":1,"firstError":"divide by Zero"}.
 
 #include <iostream>
 #include <string>
@@ -59,24 +62,29 @@ TRules RulesOf(const QJsonObject& request, const RuleRegistry& registry) {
     return rules;
 }
 
-QJsonArray Preview(const QJsonObject& request, const RuleRegistry& registry) {
+QJsonObject Preview(const QJsonObject& request, const RuleRegistry& registry) {
     TRenFiles files;
     for (const QJsonValue path : ListOf(request, "files"_L1)) {
         if (!path.isString())
             Refuse(u"a file is not a text"_s);
         files.AddFile(path.toString());
     }
-    ApplyRules(files, RulesOf(request, registry), Settings{});
+    const RuleFailures failures = ApplyRules(files, RulesOf(request, registry), Settings{});
 
     QJsonArray names;
     for (const auto& file : files)
         names.append(file->GetNewName());
-    return names;
+    QJsonObject answer{{u"names"_s, names}};
+    if (failures.fileCount > 0) {
+        answer[u"failed"_s] = failures.fileCount;
+        answer[u"firstError"_s] = failures.firstError;
+    }
+    return answer;
 }
 
 QJsonObject Answer(const std::string& line, const RuleRegistry& registry) {
     try {
-        return {{u"names"_s, Preview(ParseRequest(line), registry)}};
+        return Preview(ParseRequest(line), registry);
     } catch (const Exception& error) {
         return {{u"error"_s, error.Message()}};
     } catch (const std::exception& error) {

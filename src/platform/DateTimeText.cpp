@@ -5,6 +5,7 @@
 
 #include "platform/DateTime.h"
 #include "platform/Exception.h"
+#include "platform/Interruption.h"
 
 namespace quillix {
 namespace {
@@ -47,7 +48,7 @@ Token TakeToken(QStringView& rest) {
 
 std::vector<Token> Tokenize(QStringView pattern) {
     std::vector<Token> tokens;
-    while (!pattern.isEmpty())
+    for (InterruptionPoll poll; !pattern.isEmpty(); poll.Step(16))
         tokens.push_back(TakeToken(pattern));
     return tokens;
 }
@@ -61,7 +62,9 @@ public:
         const std::vector<Token> tokens = Tokenize(pattern);
         QString result;
         char previous = '\0';
+        InterruptionPoll poll;
         for (auto token = tokens.begin(); token != tokens.end(); ++token) {
+            poll.Step(16);
             const char letter = token->Letter();
             const qsizetype count = token->text.size();
             if (token->kind == Token::Kind::Text) {

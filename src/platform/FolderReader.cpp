@@ -10,6 +10,7 @@
 
 #include "platform/CaseMapping.h"
 #include "platform/FileName.h"
+#include "platform/Interruption.h"
 
 namespace quillix {
 namespace {
@@ -141,6 +142,8 @@ std::vector<std::uint32_t> SortKeys::Order() const {
     return order;
 }
 
+constexpr std::int64_t kEntrySteps = 256;
+
 }  // namespace
 
 FolderReader::FolderReader(const QString& folder) : folder_(opendir(NativePath(folder))) {
@@ -148,8 +151,11 @@ FolderReader::FolderReader(const QString& folder) : folder_(opendir(NativePath(f
         ReadAll();
 }
 
+// An entry takes about as long as a few hundred units of text.
 void FolderReader::ReadAll() {
+    InterruptionPoll poll;
     while (const dirent* entry = readdir(folder_.get())) {
+        poll.Step(kEntrySteps);
         const std::string_view name = entry->d_name;
         if (name == "." || name == "..")
             continue;

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "platform/Conversions.h"
+#include "platform/TextSearch.h"
 #include "platform/Utf8.h"
 #include "unicode/runtime/CharClasses.h"
 #include "unicode/runtime/WideStrings.h"
@@ -42,7 +43,7 @@ int WidePos(const QString& part, const QString& text) {
 int WidePosEx(const QString& part, const QString& text, std::uint32_t offset) {
     if (part.isEmpty() || offset == 0 || offset > text.size())
         return 0;
-    return static_cast<int>(text.indexOf(part, offset - 1) + 1);
+    return static_cast<int>(FindText(text, part, offset - 1) + 1);
 }
 
 QString WideReplaceAll(const QString& text, const QString& oldPattern, const QString& newPattern,

@@ -52,6 +52,7 @@ bool TRuleScript::Prepare() {
     const ScriptHost host(prompter_, random_);
     const QByteArray bytecode = host.Compile(Parameters.Source);
     auto exec = std::make_unique<script::TScriptExec>();
+    exec->SetTimeLimit(TimeLimit);
     host.RegisterScriptFunctions(*exec);
     if (!exec->LoadProgram(bytecode)) {
         failures_.firstError = exec->LastError().Message();
@@ -82,7 +83,7 @@ void TRuleScript::Apply(QString& fileName, const QString& filePath) {
         failures_.firstError = exec_->LastError().Message();
     // A script that went on that long would most likely never have ended: it does not run again,
     // and its half-made name counts for nothing.
-    if (exec_->RanOutOfWork()) {
+    if (exec_->LimitReached() != script::RunLimit::None) {
         exec_.reset();
         return;
     }

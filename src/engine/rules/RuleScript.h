@@ -1,11 +1,13 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 
 #include <QByteArray>
 #include <QString>
 
 #include "engine/rules/Rule.h"
+#include "script/runtime/Limits.h"
 
 namespace quillix {
 
@@ -38,11 +40,13 @@ public:
     bool SetSourceAndPrepare(const QByteArray& source);
 
     // When an error stops the program, the name is what FileName held by then. A program that runs
-    // out of instructions leaves the name as it was, and runs on no further file.
+    // out of work or time leaves the name as it was, and runs on no further file.
     void Apply(QString& fileName, const QString& filePath) override;
     RuleFailures Failures() const override { return failures_; }
 
     ScriptParameters Parameters;
+    // What one run of the program may take, but for its waits. Prepare hands it to the program.
+    std::chrono::milliseconds TimeLimit = script::kMaxTimePerRun;
 
 private:
     Prompter& prompter_;

@@ -10,6 +10,7 @@
 
 #include "engine/Prompter.h"
 #include "platform/Conversions.h"
+#include "platform/Interruption.h"
 #include "script/runtime/HostBinding.h"
 #include "script/runtime/values/Arithmetic.h"
 #include "unicode/runtime/CharClasses.h"
@@ -151,9 +152,20 @@ QByteArray ReadContent(const QString& fileName) {
     return FileReadContent(fileName);
 }
 
+// Waiting for a program is no part of the run's time.
+
+std::uint32_t StartProgram(const QByteArray& command, bool waitForProgram) {
+    const WaitScope waiting;
+    return ExecuteProgram(command, waitForProgram);
+}
+
 std::uint32_t CaptureOutput(const QByteArray& commandLine, QByteArray& output) {
     QByteArray printed;
-    const std::uint32_t exitCode = ExecConsoleApp(commandLine, printed, script::kMaxTextLength);
+    std::uint32_t exitCode = 0;
+    {
+        const WaitScope waiting;
+        exitCode = ExecConsoleApp(commandLine, printed, script::kMaxTextLength);
+    }
     script::RequireTextLength(printed.size());
     output = std::move(printed);
     return exitCode;
@@ -309,6 +321,7 @@ void DivMod(std::uint32_t dividend, std::uint16_t divisor, std::uint16_t& quotie
 }
 
 void Sleep(std::uint32_t milliseconds) {
+    const WaitScope waiting;
     std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
 }
 
@@ -322,7 +335,7 @@ HostFunctions SystemFunctions(Prompter& prompter, RandomGenerator& random) {
     return {
         Starting(
             "function ExecuteProgram(const Command: string; WaitForProgram: Boolean): Cardinal;",
-            ExecuteProgram),
+            StartProgram),
         Starting(
             "function ExecConsoleApp(const CommandLine: string; out Output: string): Cardinal;",
             CaptureOutput),

@@ -16,10 +16,12 @@ Value& HostCall::operator[](std::size_t item) const {
 
 void HostCall::SpendWork(std::int64_t units) const {
     machine_.LoadedProgram().Budget.SpendWork(units);
+    machine_.Settle();
 }
 
 void HostCall::SpendTextWork(std::int64_t bytes) const {
     machine_.LoadedProgram().Budget.SpendTextWork(bytes);
+    machine_.Settle();
 }
 
 }  // namespace quillix::script

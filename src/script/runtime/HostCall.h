@@ -25,7 +25,7 @@ public:
     Interpreter& Machine() const { return machine_; }
 
     // Takes from the work that the run has left (see kMaxWorkPerRun): units, or the units that
-    // text work on so many bytes costs.
+    // text work on so many bytes costs. Ends the run when its work or its time has run out.
     void SpendWork(std::int64_t units) const;
     void SpendTextWork(std::int64_t bytes) const;
 

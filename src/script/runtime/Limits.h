@@ -3,6 +3,7 @@
 // What a script may use up. Going beyond a limit is an error that the script can catch, except
 // for the last one, which ends the run.
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 
@@ -38,6 +39,10 @@ inline constexpr int kMaxNestedRuns = 64;
 // cost nothing for the call, so that going through a long text a character at a time stays
 // cheap. Time spent in Sleep or waiting for a program costs none.
 inline constexpr std::int64_t kMaxWorkPerRun = 200'000'000;
+// Behind the count stands a limit of time, which nothing escapes: the time that one run takes,
+// but for the time that it waits in Sleep or for a program. A script that the count lets through
+// takes at most about half of it.
+inline constexpr std::chrono::milliseconds kMaxTimePerRun{8'000};
 inline constexpr std::int64_t kTextBytesPerWork = 16;
 inline constexpr std::int64_t kValueWork = 2;
 inline constexpr std::int64_t kRealWork = 4;

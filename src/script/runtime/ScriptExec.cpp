@@ -95,8 +95,10 @@ void TScriptExec::Clear() {
 }
 
 std::shared_ptr<Interpreter> TScriptExec::MachineForRun() const {
-    if (machine_)
+    if (machine_) {
         machine_->SetHooks({RunLineCallback, ErrorCallback});
+        machine_->SetTimeLimit(timeLimit_);
+    }
     return machine_;
 }
 
@@ -138,8 +140,12 @@ const ScriptError& TScriptExec::LastError() const {
     return machine_ ? machine_->Error() : loadError_;
 }
 
-bool TScriptExec::RanOutOfWork() const {
-    return machine_ && machine_->RanOutOfWork();
+RunLimit TScriptExec::LimitReached() const {
+    return machine_ ? machine_->LimitReached() : RunLimit::None;
+}
+
+void TScriptExec::SetTimeLimit(std::chrono::milliseconds limit) {
+    timeLimit_ = limit;
 }
 
 int TScriptExec::FindGlobalVarIndex(const QByteArray& name) const {

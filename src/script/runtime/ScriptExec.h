@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -13,6 +14,7 @@
 
 #include "script/runtime/HostBinding.h"
 #include "script/runtime/HostCall.h"
+#include "script/runtime/Limits.h"
 #include "script/runtime/ScriptError.h"
 #include "script/runtime/ScriptStatus.h"
 
@@ -77,8 +79,10 @@ public:
 
     ScriptStatus Status() const;
     const ScriptError& LastError() const;
-    // Whether the last run ended because it used up the work that a run may do.
-    bool RanOutOfWork() const;
+    // The limit of work or time (see Limits.h) that ended the last run, if one did.
+    RunLimit LimitReached() const;
+    // For the runs that start from now on, this program's and those of the programs loaded later.
+    void SetTimeLimit(std::chrono::milliseconds limit);
 
     // These give null or -1 for what the program lacks. What they give, and any value of the
     // program's types, must not outlive the program.
@@ -110,6 +114,7 @@ private:
     // Shared with the run under way, since a host routine may clear or replace the program.
     std::shared_ptr<Interpreter> machine_;
     ScriptError loadError_;
+    std::chrono::milliseconds timeLimit_ = kMaxTimePerRun;
 };
 
 // An empty text for null.

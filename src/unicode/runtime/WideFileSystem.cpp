@@ -9,6 +9,7 @@
 #include "platform/FileMove.h"
 #include "platform/FileName.h"
 #include "platform/FileSystem.h"
+#include "platform/Interruption.h"
 #include "unicode/runtime/UniErrors.h"
 #include "unicode/runtime/WideFormat.h"
 #include "unicode/runtime/WidePaths.h"
@@ -54,6 +55,7 @@ QString WideFileSearch(const QString& name, const QString& folders) {
     if (WideFileExists(name))
         return name;
     for (const QString& folder : folders.split(u';', Qt::SkipEmptyParts)) {
+        CheckInterruption();
         if (QString path = WideIncludeTrailingBackslash(folder) + name; WideFileExists(path))
             return path;
     }

@@ -1,6 +1,7 @@
 #include "unicode/runtime/WidePaths.h"
 
 #include "platform/FileSystem.h"
+#include "platform/Interruption.h"
 #include "unicode/runtime/WideStrings.h"
 
 namespace quillix {
@@ -117,7 +118,7 @@ QString WideExtractRelativePath(const QString& base, const QString& destination,
     const QString destinationFolder = WideExtractPathNoDrive(destination, syntax);
     QStringView up = baseFolder;
     QStringView down = destinationFolder;
-    for (;;) {
+    for (InterruptionPoll poll;; poll.Step(16)) {
         std::optional<QStringView> nextUp = up;
         std::optional<QStringView> nextDown = down;
         const QStringView a = *WideNextPathSegment(nextUp, syntax);
@@ -145,6 +146,7 @@ QString WideExpandFileName(const QString& path) {
 
     for (const QStringView segment : QStringView(path).split(kPathDelimiter, Qt::SkipEmptyParts)) {
         if (segment == u"..") {
+            CheckInterruption();
             const auto status = StatEntry(result);
             if (status && status->kind == EntryKind::Link && StatTarget(result))
                 result = CanonicalPath(result);

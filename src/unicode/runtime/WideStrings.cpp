@@ -6,6 +6,8 @@
 #include <QVarLengthArray>
 
 #include "platform/CaseMapping.h"
+#include "platform/Interruption.h"
+#include "platform/TextSearch.h"
 #include "unicode/runtime/CharClasses.h"
 
 namespace quillix {
@@ -89,7 +91,7 @@ QChar WideLastCharValue(QStringView text) {
 }
 
 qsizetype WideTextPos(const QString& part, const QString& text) {
-    return part.isEmpty() ? 0 : Uni_WideUpperCase(text).indexOf(Uni_WideUpperCase(part)) + 1;
+    return part.isEmpty() ? 0 : FindText(Uni_WideUpperCase(text), Uni_WideUpperCase(part)) + 1;
 }
 
 QString Uni_WideStringReplace(const QString& text, const QString& oldPattern,
@@ -102,7 +104,9 @@ QString Uni_WideStringReplace(const QString& text, const QString& oldPattern,
 
     QString result;
     qsizetype done = 0;
-    for (qsizetype hit; (hit = searched.indexOf(wanted, done)) >= 0;) {
+    InterruptionPoll poll;
+    for (qsizetype hit; (hit = FindText(searched, wanted, done)) >= 0;) {
+        poll.Step(hit - done + newPattern.size() + 1);
         result += QStringView(text).sliced(done, hit - done);
         done = hit + wanted.size();
         const QChar next = done < text.size() ? text[done] : QChar();

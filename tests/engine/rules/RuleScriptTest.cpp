@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include <QFile>
 
 #include "engine/Preview.h"
@@ -194,15 +196,42 @@ TEST_F(RuleScript, WorkOnFilesCostsWhatItTakes) {
     }
 }
 
-// Waiting costs no work, however long it lasts.
+// Waiting costs neither work nor time, however long it lasts: the loop after the waits looks at
+// the time, and finds less than the limit.
 TEST_F(RuleScript, AScriptThatWaitsIsNotStopped) {
-    EXPECT_EQ(Outcome(R"(var Output: string;
+    rule.TimeLimit = std::chrono::milliseconds(1000);
+    EXPECT_EQ(Outcome(R"(var Output: string; i: Integer; d: Double;
         begin
           Sleep(1200);
           ExecConsoleApp('sleep 1.2', Output);
+          ExecuteProgram('sleep 1.2', True);
+          for i := 1 to 100000 do d := d + 1;
           FileName := 'woke';
         end.)"),
               "woke");
+}
+
+// Each of these costs little work for what it takes, in a call that a loop repeats or in one long
+// call, so that only the time stops it; no try statement catches that either.
+TEST_F(RuleScript, AScriptThatWouldNeverEndStopsInTimeWhateverItCalls) {
+    const QString cases[] = {
+        "repeat usleep(1000); until False;",
+        "repeat Sleep(1); usleep(1000); until False;",
+        "WideExpandFileName(WideReplaceStr(Replicate('x', 1000000), 'x', '/a/..'));",
+        "repeat try Forever; except end; until False;",
+    };
+    for (const QString& loop : cases) {
+        rule.TimeLimit = std::chrono::milliseconds(100);
+        const QString source =
+            "function usleep(us: Cardinal): Integer; external 'usleep@libc.so.6';"
+            " procedure Forever;"
+            " begin repeat usleep(1000); until False; end;"
+            " var s: WideString;"
+            " begin try " +
+            loop + " except end; FileName := 'ended'; end.";
+        EXPECT_EQ(Outcome(source), "stopped: The script was stopped after 0.1 seconds")
+            << loop.toStdString();
+    }
 }
 
 // The fill shows in the variable, and the literal is as written for the next round and file.

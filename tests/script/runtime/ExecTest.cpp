@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdint>
 #include <stdexcept>
 #include <vector>
 
 #include "TestHost.h"
+#include "platform/Interruption.h"
 #include "script/runtime/Limits.h"
 #include "script/runtime/program/Program.h"
 #include "support/Printers.h"
@@ -164,13 +167,54 @@ TEST(ScriptLimits, ARunEndsAfterItsWorkWhateverItIsDoing) {
             host.exec.RunLineCallback = [] {};
         EXPECT_EQ(host.Run(declarations + statements + " end."), stopped);
         EXPECT_EQ(host.exec.LastError().code, ErrorCode::CustomError);
-        EXPECT_TRUE(host.exec.RanOutOfWork());
+        EXPECT_EQ(host.exec.LimitReached(), RunLimit::Work);
         EXPECT_EQ(host.log, "started ");
 
         SetVarFromWideString(host.exec.GetGlobalVar("FileName"), "done");
         EXPECT_EQ(host.Run(), "");
-        EXPECT_FALSE(host.exec.RanOutOfWork());
+        EXPECT_EQ(host.exec.LimitReached(), RunLimit::None);
     }
+}
+
+// A routine that goes on and on is stopped inside itself by the time of the run, as is a callback
+// from native code, and the next run has the whole time again.
+TEST(ScriptLimits, ARunEndsAfterItsTimeInsideTheRoutineThatTakesIt) {
+    TestHost host;
+    host.exec.SetTimeLimit(std::chrono::milliseconds(0));
+    std::int64_t steps = 0;
+    host.Add("procedure Spin(Steps: Int64);", [&steps](std::int64_t limit) {
+        for (steps = 0; steps < limit; ++steps)
+            CheckInterruption();
+    });
+    const QByteArray source = R"(
+        type TInts = array of Integer; TCompare = function(var a, b: Integer): Integer;
+        var numbers: TInts;
+        procedure qsort(a: TInts; n, size: Int64; order: TCompare); external 'qsort@libc.so.6';
+        function Spinning(var a, b: Integer): Integer; begin Spin(100000000); end;
+        begin
+          if FileName = 'short' then begin Spin(1000); Exit; end;
+          try
+            if FileName = 'native' then begin
+              numbers := [2, 1]; qsort(numbers, 2, 4, @Spinning);
+            end else
+              Spin(100000000);
+          except Log('except') end;
+          Log('after');
+        end.)";
+    ASSERT_TRUE(host.Load(source));
+    for (const char* name : {"direct", "native"}) {
+        SetVarFromWideString(host.exec.GetGlobalVar("FileName"), name);
+        EXPECT_EQ(host.Run(), "The script was stopped after 0 seconds") << name;
+        EXPECT_EQ(host.exec.LastError().code, ErrorCode::CustomError);
+        EXPECT_EQ(host.exec.LimitReached(), RunLimit::Time);
+        EXPECT_EQ(host.log, "");
+        EXPECT_LT(steps, 1'000'000);
+    }
+    host.exec.SetTimeLimit(std::chrono::hours(1));
+    SetVarFromWideString(host.exec.GetGlobalVar("FileName"), "short");
+    EXPECT_EQ(host.Run(), "");
+    EXPECT_EQ(host.exec.LimitReached(), RunLimit::None);
+    EXPECT_EQ(steps, 1000);
 }
 
 // Each loop would end by itself after twice the rounds that its work allows, and within a

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "platform/TextSearch.h"
 #include "script/common/ScriptUtils.h"
 #include "script/runtime/ScriptExec.h"
 #include "script/runtime/library/Builtins.h"
@@ -20,7 +21,7 @@ qsizetype Length(const Text& text) {
 
 template <typename Text>
 qsizetype Pos(const Text& part, const Text& text) {
-    return part.isEmpty() ? 0 : text.indexOf(part) + 1;
+    return part.isEmpty() ? 0 : FindText(text, part) + 1;
 }
 
 template <typename Text>

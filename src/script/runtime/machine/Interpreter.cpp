@@ -9,6 +9,8 @@
 
 #include "script/runtime/machine/Interpreter.h"
 
+#include <chrono>
+#include <optional>
 #include <utility>
 
 #include <QScopeGuard>
@@ -30,11 +32,12 @@ struct Reraise {
     ScriptError error;
 };
 
-// The run has used up its work. No try statement sees it, since its parts would need more.
-struct OutOfWork {};
-
-QByteArray OutOfWorkText() {
-    return "The script was stopped after " + QByteArray::number(kMaxWorkPerRun) + " units of work";
+QByteArray LimitText(RunLimit limit, RunClock::Clock::duration timeLimit) {
+    if (limit == RunLimit::Work)
+        return "The script was stopped after " + QByteArray::number(kMaxWorkPerRun) +
+               " units of work";
+    const double seconds = std::chrono::duration<double>(timeLimit).count();
+    return "The script was stopped after " + QByteArray::number(seconds) + " seconds";
 }
 
 }  // namespace
@@ -43,6 +46,7 @@ Interpreter::Interpreter(std::unique_ptr<Program> program)
     : program_(std::move(program)),
       operands_(*program_->GlobalVariables, program_->Budget),
       workLeft_(program_->Budget.WorkLeft()),
+      timeLimit_(kMaxTimePerRun),
       callbacks_(std::make_unique<Callbacks>(*this)) {
     program_->Budget.SetCensus([this] { return CountLiveBytes(); });
 }
@@ -76,8 +80,8 @@ bool Interpreter::Run() {
             EndRun();
     });
     error_ = tries_.empty() ? ScriptError() : tries_.back().ErrorInView();
-    workLeft_ = kMaxWorkPerRun;
-    ranOutOfWork_ = false;
+    StartLimits();
+    const InterruptionScope watched(clock_);
     succeeded = Drive([&] {
         if (program_->ProcList[main].IsExternal())
             RaiseError(ErrorCode::NoMainProc);
@@ -103,9 +107,10 @@ bool Interpreter::RunProc(std::span<Value> parameters, std::uint32_t number) {
 
     ++nestedRuns_;
     status_ = withinRun ? status_ : ScriptStatus::Running;
+    std::optional<InterruptionScope> watched;
     if (!withinRun) {
-        workLeft_ = kMaxWorkPerRun;
-        ranOutOfWork_ = false;
+        StartLimits();
+        watched.emplace(clock_);
     }
     const auto end = qScopeGuard([&] {
         tries_.erase(tries_.begin() + static_cast<std::ptrdiff_t>(floor_.tries), tries_.end());
@@ -153,6 +158,18 @@ void Interpreter::Cleanup() {
     }
 }
 
+void Interpreter::StartLimits() {
+    program_->Budget.StartWork(kMaxWorkPerRun);
+    clock_.Start(timeLimit_);
+    limitReached_ = RunLimit::None;
+}
+
+void Interpreter::NextSlice() {
+    if (!program_->Budget.TakeSlice())
+        throw RunLimitReached{RunLimit::Work};
+    clock_.Check();
+}
+
 void Interpreter::EndRun() {
     tries_.clear();
     calls_.clear();
@@ -182,10 +199,10 @@ bool Interpreter::Drive(const std::function<void()>& start) {
             return true;
         } catch (Reraise& reraise) {
             error = std::move(reraise.error);
-        } catch (const OutOfWork&) {
-            ranOutOfWork_ = true;
+        } catch (const RunLimitReached& reached) {
+            limitReached_ = reached.limit;
             error_ = {.code = ErrorCode::CustomError,
-                      .text = OutOfWorkText(),
+                      .text = LimitText(reached.limit, clock_.Limit()),
                       .proc = calls_.empty() ? kNone : calls_.back().proc,
                       .position = next_->position};
             if (hooks_.onError)
@@ -219,8 +236,8 @@ void Interpreter::Execute() {
             next_ =
                 RunIntegerPath(next_, Stack(), operands_.StackBase(), conditionFlag_, workLeft_);
         }
-        if (--workLeft_ < 0) [[unlikely]]
-            throw OutOfWork();
+        --workLeft_;
+        Settle();
         const Instruction& in = *next_++;
         bool mayLeave = kHooked;
         switch (in.action) {

@@ -10,6 +10,7 @@
 #include "script/runtime/ScriptError.h"
 #include "script/runtime/ScriptStatus.h"
 #include "script/runtime/machine/Operands.h"
+#include "script/runtime/machine/RunClock.h"
 #include "script/runtime/machine/TryFrame.h"
 #include "script/runtime/program/Program.h"
 
@@ -50,8 +51,17 @@ public:
     // them. False when an error or Stop ends it; the try statements of the caller see nothing.
     bool RunProc(std::span<Value> parameters, std::uint32_t number);
 
-    // True after a run that used up its work (see Limits.h), until the next run starts.
-    bool RanOutOfWork() const { return ranOutOfWork_; }
+    // The limit that ended the last run (see Limits.h), until the next run starts.
+    RunLimit LimitReached() const { return limitReached_; }
+    // For the runs that start from now on.
+    void SetTimeLimit(RunClock::Clock::duration limit) { timeLimit_ = limit; }
+
+    // After work has been spent: once the slice is used up, takes the next one and looks at the
+    // time, and throws RunLimitReached when either has run out.
+    void Settle() {
+        if (workLeft_ < 0) [[unlikely]]
+            NextSlice();
+    }
 
     void Stop();
     void Pause();
@@ -77,6 +87,8 @@ private:
     template <bool kHooked>
     void Execute();
     bool MustLeaveLoop() const;
+    void StartLimits();
+    void NextSlice();
     void EndRun();
     std::size_t CountLiveBytes();
 
@@ -102,8 +114,10 @@ private:
     Floor floor_;
     int nestedRuns_ = 0;      // RunProc calls under way
     bool inRun_ = false;      // Run is on the machine stack, whatever the status says
-    std::int64_t& workLeft_;  // for the outermost Run or RunProc under way
-    bool ranOutOfWork_ = false;
+    std::int64_t& workLeft_;  // of the slice, for the outermost Run or RunProc under way
+    RunClock clock_;          // for the same
+    RunClock::Clock::duration timeLimit_;
+    RunLimit limitReached_ = RunLimit::None;
     ScriptStatus status_ = ScriptStatus::Loaded;
     ScriptError error_;
     RunHooks hooks_;

@@ -116,6 +116,8 @@ public:
         void** declared = arguments + (heading_.HasHiddenResult() ? 1 : 0);
         std::vector<Value> items = ReadItems(memory, declared);
         if (!machine.RunProc(items, number_)) {
+            if (machine.LimitReached() != RunLimit::None)
+                throw RunLimitReached{machine.LimitReached()};  // the caller's run ends too
             if (machine.Status() == ScriptStatus::Loaded)
                 return;  // stopped
             RaiseInCaller(machine.Error());

@@ -138,19 +138,16 @@ void CheckSafeCallStatus(const std::byte* returned) {
     }
 }
 
-// Each call costs the same, whatever the code does, and each text given to it its bytes, since the
-// code may go through all of them.
-void PayForCall(const HostCall& call, std::size_t items) {
-    std::int64_t bytes = 0;
+// Each call costs the same, whatever the code does, and each string given to it its bytes, since
+// the code may go through all of them. What goes into images, and comes back out of them, costs
+// what the memory counts: each value, and the bytes of each text copied.
+void PayForCall(const HostCall& call, std::size_t items, const NativeMemory& memory) {
+    std::int64_t bytes = memory.TextBytesCopied();
     for (std::size_t i = 0; i < items; ++i) {
-        const Value& item = call[i];
-        if (item.Holds<QByteArray>()) {
+        if (const Value& item = call[i]; item.Holds<QByteArray>())
             bytes += item.As<QByteArray>().size();
-        } else if (item.Holds<QString>()) {
-            bytes += item.As<QString>().size() * std::int64_t{sizeof(QChar)};
-        }
     }
-    call.SpendWork(kNativeCallWork);
+    call.SpendWork(kNativeCallWork + memory.ValuesMoved());
     call.SpendTextWork(bytes);
 }
 
@@ -178,7 +175,7 @@ int CallNative(HostCall& call, const NativeRoutine& routine, const QByteArray& s
         byReference ? arguments.AddVar(item++) : arguments.AddValue(item++);
     if (hasResult && isSafeCall)
         arguments.AddVar(0);
-    PayForCall(call, item);
+    PayForCall(call, item, memory);
 
     alignas(long double) std::array<std::byte, sizeof(long double)> returned{};
     ffi_type* otherResult = isSafeCall ? &ffi_type_sint32 : &ffi_type_void;
@@ -189,7 +186,9 @@ int CallNative(HostCall& call, const NativeRoutine& routine, const QByteArray& s
         lastError = errno;
     });
 
+    const std::int64_t movedBefore = memory.ValuesMoved();
     arguments.ReadBack();
+    call.SpendWork(memory.ValuesMoved() - movedBefore);
     if (isSafeCall) {
         CheckSafeCallStatus(returned.data());
     } else if (directResult && &call[0].Type() == resultType) {

@@ -149,6 +149,8 @@ std::byte* NativeMemory::StoreParts(const Value& array) {
 }
 
 std::byte* NativeMemory::Write(std::byte* at, const Value& value) {
+    ++valuesMoved_;
+    poll_.Step();
     switch (value.Base()) {
     case BaseType::Record:
     case BaseType::StaticArray: return WriteParts(at, value);
@@ -172,6 +174,8 @@ std::byte* NativeMemory::Write(std::byte* at, const Value& value) {
 }
 
 const std::byte* NativeMemory::Read(const std::byte* at, Value& value) {
+    ++valuesMoved_;
+    poll_.Step();
     switch (value.Base()) {
     case BaseType::Record:
     case BaseType::StaticArray: return ReadParts(at, value);
@@ -219,6 +223,7 @@ void NativeMemory::ReadArray(const std::byte* elements, Value& array) {
 const std::byte* NativeMemory::StoreText(const void* text, qsizetype length, std::size_t unitSize) {
     std::byte* image = Allocate(length * unitSize);
     std::memcpy(image, text, length * unitSize);
+    textBytesCopied_ += static_cast<std::int64_t>(length * unitSize);
     lengths_[image] = length;
     return image;
 }

@@ -14,10 +14,12 @@
 //   element of array of const  16 bytes: a word or an address, and a 32-bit kind at offset 8
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <unordered_map>
 #include <vector>
 
+#include "platform/Interruption.h"
 #include "script/runtime/values/Value.h"
 
 namespace quillix::script {
@@ -40,6 +42,11 @@ public:
     std::byte* Write(std::byte* at, const Value& value);
     const std::byte* Read(const std::byte* at, Value& value);
     const std::byte* ReadParts(const std::byte* at, Value& whole);
+
+    // What making and reading the images has cost so far: a unit of work for each value, and the
+    // bytes of the texts copied into images (see kMaxWorkPerRun).
+    std::int64_t ValuesMoved() const { return valuesMoved_; }
+    std::int64_t TextBytesCopied() const { return textBytesCopied_; }
 
 private:
     std::byte* Allocate(std::size_t size);
@@ -64,6 +71,9 @@ private:
     // The texts and arrays made here. A text of ours keeps its length, whatever NULs it holds.
     std::unordered_map<const std::byte*, qsizetype> lengths_;
     std::vector<InterfacePtr> lentObjects_;
+    std::int64_t valuesMoved_ = 0;
+    std::int64_t textBytesCopied_ = 0;
+    InterruptionPoll poll_;
 };
 
 }  // namespace quillix::script

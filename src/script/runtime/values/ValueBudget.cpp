@@ -1,5 +1,6 @@
 #include "script/runtime/values/ValueBudget.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "script/runtime/Limits.h"
@@ -9,6 +10,8 @@ namespace quillix::script {
 namespace {
 
 constexpr std::size_t kCensusMargin = kMaxTextBytes / 32;
+// About a tenth of a millisecond of instructions.
+constexpr std::int64_t kWorkSlice = 1 << 13;
 
 }  // namespace
 
@@ -30,6 +33,20 @@ void ValueBudget::SpendBytes(std::size_t bytes) {
             RaiseError(ErrorCode::OutOfMemory);
     }
     bytes_ += bytes;
+}
+
+void ValueBudget::StartWork(std::int64_t units) {
+    workLeft_ = 0;
+    workBanked_ = units;
+    textBytes_ = 0;
+    TakeSlice();
+}
+
+bool ValueBudget::TakeSlice() {
+    const std::int64_t taken = std::min(workBanked_, kWorkSlice - workLeft_);
+    workBanked_ -= taken;
+    workLeft_ += taken;
+    return workLeft_ >= 0;
 }
 
 // The bytes short of a unit are carried over, so that many small texts cost what one large does.

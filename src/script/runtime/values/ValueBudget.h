@@ -22,15 +22,21 @@ public:
     void SpendBytes(std::size_t bytes);
     void SetCensus(std::function<std::size_t()> countLiveBytes);
 
+    // The work of a run is handed out in slices, so that whoever spends it can look at the time
+    // once a slice: what is left of the slice goes below zero, and TakeSlice gives the next one.
+    void StartWork(std::int64_t units);
     void SpendWork(std::int64_t units) { workLeft_ -= units; }
     void SpendTextWork(std::int64_t bytes);
     std::int64_t& WorkLeft() { return workLeft_; }
+    // False when the run has spent all of its work.
+    bool TakeSlice();
 
 private:
     std::size_t used_ = 0;
     std::size_t bytes_ = 0;
-    std::int64_t workLeft_ = 0;
-    std::int64_t textBytes_ = 0;  // spent on texts, short of a unit
+    std::int64_t workLeft_ = 0;    // of the slice
+    std::int64_t workBanked_ = 0;  // beyond it
+    std::int64_t textBytes_ = 0;   // spent on texts, short of a unit
     std::function<std::size_t()> countLiveBytes_;
 };
 

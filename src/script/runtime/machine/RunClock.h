@@ -1,0 +1,36 @@
+#pragma once
+
+#include <chrono>
+
+#include "platform/Interruption.h"
+#include "script/runtime/ScriptStatus.h"
+
+namespace quillix::script {
+
+// Ends the run where it is. No try statement sees it, since its parts would need more.
+struct RunLimitReached {
+    RunLimit limit;
+};
+
+// The time that a run takes, but for its waits, against the limit. It stands behind the count of
+// work, for whatever the count prices below its cost: every slice of work asks it, and so do the
+// loops of the routines that a run calls, while the run has it set for its thread.
+class RunClock final : public InterruptionCheck {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    void Start(Clock::duration limit);
+    Clock::duration Limit() const { return limit_; }
+
+    // Throws RunLimitReached once the run has taken longer than its limit.
+    void Check() override;
+    void BeginWait() override;
+    void EndWait() override;
+
+private:
+    Clock::duration limit_{};
+    Clock::time_point deadline_;  // put off by each wait
+    Clock::time_point waitStart_;
+};
+
+}  // namespace quillix::script
