@@ -1,8 +1,17 @@
+#include <chrono>
+#include <iterator>
+
+#include <QDir>
+#include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 
 #include "Ratio.h"
+#include "engine/Prompter.h"
+#include "engine/scripthost/ScriptHost.h"
 #include "script/compiler/ScriptCompiler.h"
 #include "script/runtime/ScriptExec.h"
+#include "utilities/RandomGenerator.h"
 
 namespace quillix::bench {
 namespace {
@@ -59,6 +68,108 @@ void script_loop(benchmark::State& state) {
 }
 
 RATIO_BENCHMARK(script_loop, 5);
+
+}  // namespace
+}  // namespace quillix::bench
+
+namespace quillix::bench {
+namespace {
+
+// What a unit of work takes, bought in each of the ways that the count prices: each loop spends
+// most of its work on one kind, and reports the nanoseconds that a unit of its work took. The
+// prices are right when these stay near each other, and near the instructions'.
+struct PricedKind {
+    const char* name;
+    const char* body;  // the statements of a loop `for r := 1 to Rounds do`
+    int rounds;
+};
+
+constexpr PricedKind kPricedKinds[] = {
+    {"instructions_integer", "n := n + r", 10'000'000},
+    {"instructions_text", "if s[r mod 1000 + 1] = #10 then n := n + 1", 3'000'000},
+    {"text_append", "a := a + 'x'; if r mod 100000 = 0 then a := ''", 10'000'000},
+    {"text_prepend", "a := 'x' + a; if r mod 10000 = 0 then a := ''", 100'000},
+    {"text_copy", "a := Copy(s, 1, 1000)", 1'000'000},
+    {"text_compare", "if s = t then n := n + 1", 1'000'000},
+    {"text_compare_kinds", "if s = w then n := n + 1", 300'000},
+    {"text_search", "n := Pos('y', s)", 1'000'000},
+    {"text_convert", "a := UTF8Encode(w)", 300'000},
+    {"text_upper", "w2 := WideUpperCase(w)", 300'000},
+    {"text_replace", "w2 := WideReplaceStr(w, 'x', 'yy')", 30'000},
+    {"text_compare_locale", "n := WideCompareText(w, w)", 30'000},
+    {"routine_call", "a := IntToStr(r)", 3'000'000},
+    {"real", "d := d * 0.5 + 1", 10'000'000},
+    {"variant", "v := v + 1", 3'000'000},
+    {"element_copy", "one := two", 10'000},
+    {"element_made", "SetArrayLength(list, 0); SetArrayLength(list, 1000)", 30'000},
+    {"library_call", "n := getpid", 300'000},
+    {"error", "try n := StrToInt(a) except end", 30'000},
+    {"file_query", "if WideFileExists(FilePath) then n := n + 1", 300'000},
+    {"file_open", "a := FileReadContent(FilePath)", 30'000},
+    {"file_lines", "n := FileCountLines(Big)", 100},
+    {"folder_scan", "SetArrayLength(f, 0); WideScanDir(Folder, f, False, True, '*')", 300},
+    {"folder_scan_skipping", "WideScanDir(Folder, f, False, True, '*.none')", 300},
+    {"file_change", "FileWriteContent(FilePath + '.out', 'x')", 3'000},
+    {"program_start", "ExecuteProgram('true', False)", 300},
+};
+
+void script_work_units(benchmark::State& state) {
+    const PricedKind& kind = kPricedKinds[state.range(0)];
+    state.SetLabel(kind.name);
+    QTemporaryDir folder;
+    const QString file = folder.filePath("a.txt");
+    const QString big = folder.filePath("big.txt");
+    const QString many = folder.filePath("many");
+    QDir().mkpath(many);
+    for (int i = 0; i < 1000; ++i)
+        QFile(many + '/' + QString::number(i)).open(QIODevice::WriteOnly);
+    {
+        QFile out(file);
+        out.open(QIODevice::WriteOnly);
+        out.write("a\nb\n");
+        QFile lines(big);
+        lines.open(QIODevice::WriteOnly);
+        for (int i = 0; i < 100'000; ++i)
+            lines.write("a line of some length\n");
+    }
+    const QByteArray source = R"(
+        function getpid: Integer; external 'getpid@libc.so.6';
+        type TRecord = record parts: array[0..9999] of Integer; end;
+        var r, n: Integer; s, t, a: string; w, w2: WideString; d: Double; v: Variant;
+            one, two: TRecord; list: array of string; f: TStringsArray;
+        const Big = ')" + big.toUtf8() +
+                              R"('; Folder = ')" + many.toUtf8() + R"(';
+        begin
+          v := 0; s := Replicate('x', 1000); t := Replicate('x', 1000); w := s;
+          for r := 1 to )" + QByteArray::number(kind.rounds) +
+                              " do begin " + kind.body + "; end; end.";
+    SilentPrompter prompter;
+    RandomGenerator random;
+    const ScriptHost host(prompter, random);
+    script::TScriptExec exec;
+    host.RegisterScriptFunctions(exec);
+    exec.SetTimeLimit(std::chrono::hours(1));
+    if (!exec.LoadProgram(host.Compile(source))) {
+        state.SkipWithError("the script does not load");
+        return;
+    }
+    script::SetVarFromWideString(exec.GetGlobalVar(kFilePathVariable), file);
+    double seconds = 0;
+    for ([[maybe_unused]] auto round : state) {
+        seconds = SecondsOf([&] { exec.Run(); });
+        state.SetIterationTime(seconds);
+    }
+    if (exec.LastError())
+        state.SkipWithError(exec.LastError().Message().toStdString().c_str());
+    state.counters["units"] = static_cast<double>(exec.WorkSpent());
+    state.counters["ns_per_unit"] = seconds * 1e9 / static_cast<double>(exec.WorkSpent());
+}
+
+BENCHMARK(script_work_units)
+    ->DenseRange(0, std::size(kPricedKinds) - 1)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace quillix::bench

@@ -43,19 +43,22 @@ void WalkFolder(const QString& folder, WalkOptions options, const EntryVisitor& 
     }
 }
 
-void WideScanDir(const QString& folder, TStringsArray& files, bool includeSubfolders,
-                 bool includeHiddenFiles, const QString& mask) {
+std::size_t WideScanDir(const QString& folder, TStringsArray& files, bool includeSubfolders,
+                        bool includeHiddenFiles, const QString& mask) {
+    std::size_t entries = 0;
     std::optional<TMask> pattern;
     if (!mask.isEmpty() && mask != u"*" && mask != u"*.*")
         pattern.emplace(mask);
     WalkFolder(folder, {includeSubfolders, includeHiddenFiles},
                [&](const QString& path, const FolderReader& entry) {
+                   ++entries;
                    if (entry.IsFolder())
                        return;
                    const QString name = entry.Name();
                    if (!pattern || pattern->Matches(name))
                        files.append(path + name);
                });
+    return entries;
 }
 
 void WideScanDirFolders(const QString& folder, TStringsArray& folders, bool recursive,

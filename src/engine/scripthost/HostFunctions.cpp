@@ -5,12 +5,14 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <thread>
 #include <utility>
 
 #include "engine/Prompter.h"
 #include "platform/Conversions.h"
 #include "platform/Interruption.h"
+#include "platform/TextSearch.h"
 #include "script/runtime/HostBinding.h"
 #include "script/runtime/values/Arithmetic.h"
 #include "unicode/runtime/CharClasses.h"
@@ -40,16 +42,20 @@ HostFunction Bound(const char* declaration, Callable routine,
     return {declaration, script::BindHostRoutine(std::move(routine), work)};
 }
 
-// What a call costs beside its texts (see kMaxWorkPerRun), so that a loop of such calls stops
-// about as soon as one of instructions does: asking the file system about an entry takes a
-// microsecond, opening a file or a folder several, changing the file system (writing a file,
-// making, deleting or renaming an entry) up to a few hundred, going through a file by lines a
-// nanosecond a byte, starting a program a millisecond. Waiting for the program costs nothing.
-constexpr std::int64_t kFileSystemWork = 500;
+// What a call costs beside its texts (see kMaxWorkPerRun), so that a unit of its work takes about
+// as long as an instruction (the benchmark script_work_units measures each): asking the file
+// system about an entry takes a microsecond or two, and so does each entry that a listing reads,
+// opening a file or a folder several, changing the file system (writing a file, making, deleting
+// or renaming an entry) up to a few hundred, going through a file by lines a few nanoseconds a
+// byte, starting a program a millisecond. Waiting for the program costs nothing. A replacement
+// costs each place where the pattern might match, since each match is a step of its own.
+constexpr std::int64_t kFileSystemWork = 200;
+constexpr std::int64_t kEntryWork = 100;
 constexpr std::int64_t kFileOpenWork = 2'000;
 constexpr std::int64_t kFileChangeWork = 25'000;
-constexpr std::int64_t kFileBytesPerWork = 8;
+constexpr std::int64_t kFileBytesPerWork = 2;
 constexpr std::int64_t kProgramStartWork = 100'000;
+constexpr std::int64_t kReplacementWork = 4;
 
 HostFunction Costing(HostFunction function, std::int64_t work,
                      std::function<std::int64_t(HostCall&)> moreWork = {}) {
@@ -76,17 +82,31 @@ HostFunction Changing(const char* declaration, Callable routine) {
     return Costing(Bound(declaration, std::move(routine)), kFileChangeWork);
 }
 
-// Listing a folder opens it and asks about each entry that it adds to the list.
-template <typename Callable>
-HostFunction Scanning(const char* declaration, Callable routine) {
-    HostFunction function = Opening(declaration, std::move(routine));
-    function.routine.handler = [inner = std::move(function.routine.handler)](HostCall& call) {
-        const auto before = static_cast<std::int64_t>(script::GetArrayLength(call[1]));
+// Listing folders opens each and reads each entry, whether it joins the list or not.
+HostFunction Scanning(const char* declaration) {
+    auto entries = std::make_shared<std::int64_t>(0);
+    HostFunction function = Opening(
+        declaration, [entries](const QString& folder, TStringsArray& files, bool includeSubfolders,
+                               bool includeHidden, const QString& mask) {
+            *entries = static_cast<std::int64_t>(
+                WideScanDir(folder, files, includeSubfolders, includeHidden, mask));
+        });
+    function.routine.handler = [entries,
+                                inner = std::move(function.routine.handler)](HostCall& call) {
+        *entries = 0;
         inner(call);
-        const auto after = static_cast<std::int64_t>(script::GetArrayLength(call[1]));
-        call.SpendWork((after - before) * kFileSystemWork);
+        call.SpendWork(*entries * kEntryWork);
     };
     return function;
+}
+
+// The number of times that `part` stands in the argument `item`, overlapping or not.
+std::int64_t Occurrences(HostCall& call, std::size_t item, QStringView part) {
+    const QString text = script::ValueToWideString(call[item]);
+    std::int64_t count = 0;
+    for (qsizetype at = 0; (at = FindText(text, part, at)) >= 0; ++at)
+        ++count;
+    return count;
 }
 
 // Finding a line reads the file up to it, and counting them reads all of it: either costs the
@@ -96,6 +116,29 @@ HostFunction ThroughFile(const char* declaration, Callable routine) {
     return Costing(Bound(declaration, std::move(routine)), kFileOpenWork, [](HostCall& call) {
         return std::max<std::int64_t>(WideFileSize(script::ValueToWideString(call[1])), 0) /
                kFileBytesPerWork;
+    });
+}
+
+template <typename Callable>
+HostFunction Replacing(const char* declaration, Callable routine) {
+    return Costing(Bound(declaration, std::move(routine)), 0, [](HostCall& call) {
+        const qsizetype pattern = script::ValueToWideString(call[2]).size();
+        return pattern == 0
+                   ? 0
+                   : script::ValueToWideString(call[1]).size() / pattern * kReplacementWork;
+    });
+}
+
+// Each step up a path asks whether the folder is a link, and each folder of a list is asked
+// about the name.
+HostFunction Expanding(const char* declaration, auto routine) {
+    return Costing(Bound(declaration, routine), kFileSystemWork,
+                   [](HostCall& call) { return Occurrences(call, 1, u"/..") * kFileSystemWork; });
+}
+
+HostFunction Searching(const char* declaration, auto routine) {
+    return Costing(Bound(declaration, routine), kFileSystemWork, [](HostCall& call) {
+        return (Occurrences(call, 2, u";") + 1) * kFileSystemWork;
     });
 }
 
@@ -190,22 +233,34 @@ HostFunctions TextFunctions() {
               WidePosEx),
         Bound("function WideGetChar(const S: WideString; Index: Integer): WideChar;", WideGetChar,
               script::TextWork::Part),
-        Bound("function WideToAnsi(const WS: WideString): string;", WideToAnsi),
-        Bound("function AnsiToWide(const S: string): WideString;", AnsiToWide),
-        Bound("function UTF8Encode(const WS: WideString): string;", WideStringToUTF8),
-        Bound("function UTF8Decode(const S: string): WideString;", UTF8ToWideString),
-        Bound("function WideUpperCase(const S: WideString): WideString;", Uni_WideUpperCase),
-        Bound("function WideLowerCase(const S: WideString): WideString;", Uni_WideLowerCase),
-        Bound("function WideCompareStr(const S1, S2: WideString): Integer;", WideCompareStr),
-        Bound("function WideCompareText(const S1, S2: WideString): Integer;", WideCompareText),
-        Bound("function WideSameText(const S1, S2: WideString): Boolean;", WideSameText),
-        Bound("function WideTextPos(const SubStr, S: WideString): Integer;", WideTextPos),
+        Bound("function WideToAnsi(const WS: WideString): string;", WideToAnsi,
+              script::TextWork::Convert),
+        Bound("function AnsiToWide(const S: string): WideString;", AnsiToWide,
+              script::TextWork::Convert),
+        Bound("function UTF8Encode(const WS: WideString): string;", WideStringToUTF8,
+              script::TextWork::Convert),
+        Bound("function UTF8Decode(const S: string): WideString;", UTF8ToWideString,
+              script::TextWork::Convert),
+        Bound("function WideUpperCase(const S: WideString): WideString;", Uni_WideUpperCase,
+              script::TextWork::Convert),
+        Bound("function WideLowerCase(const S: WideString): WideString;", Uni_WideLowerCase,
+              script::TextWork::Convert),
+        Bound("function WideCompareStr(const S1, S2: WideString): Integer;", WideCompareStr,
+              script::TextWork::Convert),
+        Bound("function WideCompareText(const S1, S2: WideString): Integer;", WideCompareText,
+              script::TextWork::Convert),
+        Bound("function WideSameText(const S1, S2: WideString): Boolean;", WideSameText,
+              script::TextWork::Convert),
+        Bound("function WideTextPos(const SubStr, S: WideString): Integer;", WideTextPos,
+              script::TextWork::Convert),
         Bound("function WideTrim(const S: WideString): WideString;",
               [](QStringView text) { return Trim(text); }),
-        Bound("function WideReplaceStr(const S, OldPattern, NewPattern: WideString): WideString;",
-              ReplaceText<WideReplaceStr>),
-        Bound("function WideReplaceText(const S, OldPattern, NewPattern: WideString): WideString;",
-              ReplaceText<WideReplaceText>),
+        Replacing("function WideReplaceStr(const S, OldPattern, NewPattern: WideString): "
+                  "WideString;",
+                  ReplaceText<WideReplaceStr>),
+        Replacing("function WideReplaceText(const S, OldPattern, NewPattern: WideString): "
+                  "WideString;",
+                  ReplaceText<WideReplaceText>),
     };
 }
 
@@ -273,14 +328,14 @@ HostFunctions PathFunctions() {
               WideExtractBaseName),
         Bound("function WideExtractFileExt(const FileName: WideString): WideString;",
               OnPath<WideExtractFileExt>),
-        OnDisk("function WideExpandFileName(const FileName: WideString): WideString;",
-               WideExpandFileName),
+        Expanding("function WideExpandFileName(const FileName: WideString): WideString;",
+                  WideExpandFileName),
         Bound("function WideExtractRelativePath(const BaseName, DestName: WideString): WideString;",
               OnTwoPaths<WideExtractRelativePath>),
         OnDisk("function WideExtractShortPathName(const FileName: WideString): WideString;",
                WideExtractShortPathName),
-        OnDisk("function WideFileSearch(const Name, DirList: WideString): WideString;",
-               WideFileSearch),
+        Searching("function WideFileSearch(const Name, DirList: WideString): WideString;",
+                  WideFileSearch),
         OnDisk("function WideGetCurrentDir: WideString;", WideGetCurrentDir),
         OnDisk("function WideSetCurrentDir(const Dir: WideString): WideString;", SetCurrentDir),
         Bound("function WideIncludeTrailingPathDelimiter(const S: WideString): WideString;",
@@ -303,8 +358,7 @@ HostFunctions ContentFunctions() {
         Changing("procedure FileWriteContent(const FileName: WideString; const Content: string);",
                  FileWriteContent),
         Scanning("procedure WideScanDir(const Dir: WideString; var Files: TStringsArray;"
-                 "const IncludeSubfolders, IncludeHiddenFiles: Boolean; const Mask: WideString);",
-                 WideScanDir),
+                 "const IncludeSubfolders, IncludeHiddenFiles: Boolean; const Mask: WideString);"),
         Bound("function WideSplitString(const Input, Delimiter: WideString): TStringsArray;",
               SplitText),
     };

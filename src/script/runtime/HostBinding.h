@@ -39,8 +39,9 @@
 namespace quillix::script {
 
 enum class TextWork {
-    Whole,  // the routine may go through the whole of each text that it is given
-    Part,   // it looks at a part of them that does not grow with them
+    Whole,    // the routine may go through the whole of each text that it is given
+    Part,     // it looks at a part of them that does not grow with them
+    Convert,  // it reads each unit of them and writes it again in another form
 };
 
 namespace binding {
@@ -119,7 +120,7 @@ void Invoke(const std::function<Result(Parameters...)>& routine, TextWork work,
     const std::int64_t given =
         (std::int64_t{0} + ... + TextBytes(std::get<I>(arguments), madeOnly));
     if (given != 0)
-        call.SpendTextWork(given);
+        call.SpendTextWork(work == TextWork::Convert ? given * kConversionFactor : given);
     if (!madeOnly)
         call.SpendWork(kRoutineCallWork);
     if constexpr (std::is_void_v<Result>) {

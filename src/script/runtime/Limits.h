@@ -30,10 +30,12 @@ inline constexpr int kMaxNestedRuns = 64;
 
 // Work that one run may do, that of its callbacks from native code included. It stops a script
 // that would never end, however much each round of its loop does, and on the same file on every
-// machine, since it counts work rather than time. An instruction costs one unit, and so does each
-// part of a record or array that is copied; each one made costs kValueWork. Text operations
-// cost a unit for every 16 bytes that they make, copy, compare or search (a WideString character
-// is two bytes), which takes about as long. A real number calculated or compared, a Variant made
+// machine, since it counts work rather than time. Each price is measured (the benchmark
+// script_work_units), so that a unit takes about as long whatever buys it: an instruction costs
+// one unit, and so does each part of a record or array that is copied; each one made costs
+// kValueWork. Text operations cost a unit for every 64 bytes that they make, copy, compare or
+// search (a WideString character is two bytes), and converting a text, from one kind to the other
+// or to another case, four times as much. A real number calculated or compared, a Variant made
 // or calculated, a call of a built-in or host routine, a call of native code and an error raised
 // cost the fixed amounts below; the routines that look at one part of a text (TextWork::Part)
 // cost nothing for the call, so that going through a long text a character at a time stays
@@ -43,7 +45,8 @@ inline constexpr std::int64_t kMaxWorkPerRun = 200'000'000;
 // but for the time that it waits in Sleep or for a program. A script that the count lets through
 // takes at most about half of it.
 inline constexpr std::chrono::milliseconds kMaxTimePerRun{8'000};
-inline constexpr std::int64_t kTextBytesPerWork = 16;
+inline constexpr std::int64_t kTextBytesPerWork = 64;
+inline constexpr std::int64_t kConversionFactor = 4;
 inline constexpr std::int64_t kValueWork = 2;
 inline constexpr std::int64_t kRealWork = 4;
 inline constexpr std::int64_t kVariantWork = 24;

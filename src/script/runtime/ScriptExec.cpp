@@ -144,6 +144,10 @@ RunLimit TScriptExec::LimitReached() const {
     return machine_ ? machine_->LimitReached() : RunLimit::None;
 }
 
+std::int64_t TScriptExec::WorkSpent() const {
+    return machine_ ? machine_->WorkSpent() : 0;
+}
+
 void TScriptExec::SetTimeLimit(std::chrono::milliseconds limit) {
     timeLimit_ = limit;
 }

@@ -81,6 +81,8 @@ public:
     const ScriptError& LastError() const;
     // The limit of work or time (see Limits.h) that ended the last run, if one did.
     RunLimit LimitReached() const;
+    // The work that the last run spent (see kMaxWorkPerRun).
+    std::int64_t WorkSpent() const;
     // For the runs that start from now on, this program's and those of the programs loaded later.
     void SetTimeLimit(std::chrono::milliseconds limit);
 

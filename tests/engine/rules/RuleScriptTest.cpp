@@ -122,9 +122,16 @@ TEST_F(RuleScript, AScriptThatWouldNeverEndStopsWhateverARoundCosts) {
     }
 }
 
-// Each counts the lines of a 5 MB file, a byte or a character at a time, or looks at each of
-// 100,000 entries of a folder.
+// Each counts the lines of a 5 MB file, a byte or a character at a time, reverses a text or the
+// lines of a file by putting each in front, or looks at each of 100,000 entries of a folder. The
+// time is no limit here, since the tests may run several times slower than a release.
 TEST_F(RuleScript, AHeavyScriptThatEndsIsNotStopped) {
+    rule.TimeLimit = std::chrono::hours(1);
+    QByteArray lineFile;
+    while (lineFile.size() < 1024 * 1024)
+        lineFile +=
+            "line " + QByteArray::number(lineFile.size()) + ' ' + QByteArray(70, 'x') + '\n';
+    folder.Write("lines.txt", lineFile);
     QByteArray text;
     for (int line = 0; text.size() < 5 * 1024 * 1024; ++line)
         text += QByteArray(line % 97, 'x') + '\n';
@@ -162,6 +169,36 @@ TEST_F(RuleScript, AHeavyScriptThatEndsIsNotStopped) {
               FileName := IntToStr(n) + ' ' + IntToStr(size);
             end.)",
          "100000 0"},
+        {R"(var s, r: WideString; i: Integer;
+            begin
+              for i := 1 to 25000 do s := s + 'ab';
+              for i := 1 to WideLength(s) do r := WideString(WideGetChar(s, i)) + r;
+              FileName := WideCopy(r, 1, 4);
+            end.)",
+         "baba"},
+        {R"(var s, r: string; i, start: Integer;
+            begin
+              s := FileReadContent(WideExtractFilePath(FilePath) + 'lines.txt');
+              start := 1;
+              for i := 1 to Length(s) do
+                if s[i] = #10 then begin r := Copy(s, start, i - start + 1) + r; start := i + 1; end;
+              FileName := IntToStr(Length(r));
+            end.)",
+         QString::number(lineFile.size())},
+        {"var s: string; i: Integer; begin for i := 1 to 100000 do s := 'x' + s;"
+         " FileName := IntToStr(Length(s)); end.",
+         "100000"},
+        {R"(var files: TStringsArray; i, n: Integer; t: TDateTime; size: Int64;
+            begin
+              WideScanDir(WideExtractFilePath(FilePath) + 'many', files, False, True, '*');
+              for i := 0 to WideArrayLength(files) - 1 do begin
+                size := size + WideFileSize(files[i]);
+                t := FileTimeModified(files[i]);
+                if WideFileExists(files[i] + '.txt') then n := n + 1;
+              end;
+              FileName := IntToStr(WideArrayLength(files)) + ' ' + IntToStr(n);
+            end.)",
+         "100000 0"},
     };
     const QString many = folder.MakeFolder("many");
     for (int i = 0; i < 100'000; ++i)
@@ -180,7 +217,7 @@ TEST_F(RuleScript, WorkOnFilesCostsWhatItTakes) {
     const std::pair<const char*, bool> cases[] = {
         {"for i := 1 to 12000 do FileWriteContent(FilePath + '.out', 'x');", true},
         {"for i := 1 to 150000 do s := FileReadContent(FilePath);", true},
-        {"for i := 1 to 6000 do begin SetArrayLength(f, 0);"
+        {"for i := 1 to 20000 do begin SetArrayLength(f, 0);"
          " WideScanDir(WideExtractFilePath(FilePath) + 'many', f, False, True, '*'); end;",
          true},
         {"for i := 1 to 150000 do b := WideFileExists(FilePath);", false},
@@ -217,7 +254,7 @@ TEST_F(RuleScript, AScriptThatWouldNeverEndStopsInTimeWhateverItCalls) {
     const QString cases[] = {
         "repeat usleep(1000); until False;",
         "repeat Sleep(1); usleep(1000); until False;",
-        "WideExpandFileName(WideReplaceStr(Replicate('x', 1000000), 'x', '/a/..'));",
+        "WideExpandFileName(WideReplaceStr(Replicate('x', 400000), 'x', '/a/..'));",
         "repeat try Forever; except end; until False;",
     };
     for (const QString& loop : cases) {

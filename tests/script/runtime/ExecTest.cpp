@@ -221,11 +221,11 @@ TEST(ScriptLimits, ARunEndsAfterItsTimeInsideTheRoutineThatTakesIt) {
 // fraction of the instructions.
 TEST(ScriptLimits, WorkGrowsWithWhatEachRoundDoes) {
     const std::pair<const char*, int> cases[] = {
-        {"s := '0' + s", 110'000},                    // 16 bytes of copies a unit
-        {"w := '0' + w", 80'000},                     // a WideString character is two bytes
-        {"Insert('0', s, 1)", 160'000},               // what moves in place counts as well
-        {"s := s + 'x'; i := Pos('/', s)", 160'000},  // a search counts the text that it is given
-        {"if a < b then i := 1", 6'400},              // and a comparison what it reads
+        {"s := '0' + s", 320'000},                    // 64 bytes of copies a unit
+        {"w := '0' + w", 226'000},                    // a WideString character is two bytes
+        {"Insert('0', s, 1)", 320'000},               // what moves in place counts as well
+        {"s := s + 'x'; i := Pos('/', s)", 320'000},  // a search counts the text that it is given
+        {"if a < b then i := 1", 24'400},             // and a comparison what it reads
         {"d := d * 0.5 + 1", 21'000'000},
         {"one := two", 40'000},  // a part of a record copied
         {"SetArrayLength(list, 0); SetArrayLength(list, 1000)", 200'000},  // a part made

@@ -7,6 +7,7 @@
 #include <span>
 #include <vector>
 
+#include "script/runtime/Limits.h"
 #include "script/runtime/ScriptError.h"
 #include "script/runtime/ScriptStatus.h"
 #include "script/runtime/machine/Operands.h"
@@ -53,6 +54,8 @@ public:
 
     // The limit that ended the last run (see Limits.h), until the next run starts.
     RunLimit LimitReached() const { return limitReached_; }
+    // What the last run, or the one under way, has spent so far.
+    std::int64_t WorkSpent() { return kMaxWorkPerRun - program_->Budget.WorkUnspent(); }
     // For the runs that start from now on.
     void SetTimeLimit(RunClock::Clock::duration limit) { timeLimit_ = limit; }
 

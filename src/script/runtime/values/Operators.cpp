@@ -41,7 +41,29 @@ std::partial_ordering OrderOfTexts(const Value& left, const Text& a, const Text&
     return a.compare(b) <=> 0;
 }
 
+// The bytes of a text that must change its kind before it is compared, or of one in a Variant.
+std::int64_t ConvertedBytes(const Value& value, bool wide) {
+    if (value.Holds<QByteArray>())
+        return wide ? value.As<QByteArray>().size() : 0;
+    if (value.Holds<QString>())
+        return wide ? 0 : value.As<QString>().size() * std::int64_t{sizeof(QChar)};
+    if (!value.Holds<Variant>())
+        return 0;
+    const Variant& variant = value.As<Variant>();
+    if (variant.Holds<QByteArray>())
+        return std::get<QByteArray>(variant.data).size();
+    return variant.Holds<QString>()
+               ? std::get<QString>(variant.data).size() * std::int64_t{sizeof(QChar)}
+               : 0;
+}
+
+void SpendConversions(const Value& left, const Value& right, bool wide) {
+    if (ValueBudget* budget = left.Type().Budget)
+        budget->SpendConversionWork(ConvertedBytes(left, wide) + ConvertedBytes(right, wide));
+}
+
 std::partial_ordering OrderOfAnsiTexts(const Value& left, const Value& right) {
+    SpendConversions(left, right, false);
     return OrderOfTexts(left, ValueToAnsiString(left), ValueToAnsiString(right));
 }
 
@@ -84,8 +106,11 @@ std::partial_ordering OrderOf(const Value& left, const Value& right) {
     case BaseType::Char: return OrderOfAnsiTexts(left, right);
     case BaseType::WideString:
     case BaseType::WideChar:
+        SpendConversions(left, right, true);
         return OrderOfTexts(left, ValueToWideString(left), ValueToWideString(right));
-    case BaseType::Variant: return CompareVariants(left.As<Variant>(), ValueToVariant(right));
+    case BaseType::Variant:
+        SpendConversions(left, right, true);
+        return CompareVariants(left.As<Variant>(), ValueToVariant(right));
     default: RequireFit(IsNumeric(left.Base())); return OrderOfNumbers(left, right);
     }
 }

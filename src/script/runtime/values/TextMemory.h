@@ -41,7 +41,9 @@ void PayAndStore(Value& value, Content content) {
 }
 
 // The value's text, after paying for the new buffer that a change to this length may take, and
-// for the units that the change writes or moves: all of them unless the caller knows fewer.
+// for the units that the change writes or moves: all of them unless the caller knows fewer. A new
+// buffer costs the units that it keeps besides, so that a text that grows at its front pays for
+// each unit once.
 template <typename Text>
 Text& TextToChange(Value& value, qsizetype newLength, qsizetype unitsMoved) {
     constexpr auto kUnitSize = static_cast<qsizetype>(sizeof(typename Text::value_type));
@@ -50,9 +52,8 @@ Text& TextToChange(Value& value, qsizetype newLength, qsizetype unitsMoved) {
     ValueBudget& budget = *value.Type().Budget;
     qsizetype work = unitsMoved;
     if (!text.isDetached() || newLength > text.capacity()) {
-        const qsizetype copied = std::max(newLength, text.size());
-        budget.SpendBytes(static_cast<std::size_t>(copied * kUnitSize));
-        work += copied;
+        budget.SpendBytes(static_cast<std::size_t>(std::max(newLength, text.size()) * kUnitSize));
+        work += std::min(newLength, text.size());  // what the new buffer keeps of the old
     }
     budget.SpendTextWork(work * kUnitSize);
     return text;

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "script/runtime/Limits.h"
+
 namespace quillix::script {
 
 // What one program holds, against kMaxLiveValues and kMaxTextBytes. Asking for more raises
@@ -27,9 +29,12 @@ public:
     void StartWork(std::int64_t units);
     void SpendWork(std::int64_t units) { workLeft_ -= units; }
     void SpendTextWork(std::int64_t bytes);
+    // Bytes that are read and written again in another form, unit by unit.
+    void SpendConversionWork(std::int64_t bytes) { SpendTextWork(bytes * kConversionFactor); }
     std::int64_t& WorkLeft() { return workLeft_; }
     // False when the run has spent all of its work.
     bool TakeSlice();
+    std::int64_t WorkUnspent() const { return workLeft_ + workBanked_; }
 
 private:
     std::size_t used_ = 0;
