@@ -123,10 +123,8 @@ TEST_F(RuleScript, AScriptThatWouldNeverEndStopsWhateverARoundCosts) {
 }
 
 // Each counts the lines of a 5 MB file, a byte or a character at a time, reverses a text or the
-// lines of a file by putting each in front, or looks at each of 100,000 entries of a folder. The
-// time is no limit here, since the tests may run several times slower than a release.
+// lines of a file by putting each in front, or looks at each of 100,000 entries of a folder.
 TEST_F(RuleScript, AHeavyScriptThatEndsIsNotStopped) {
-    rule.TimeLimit = std::chrono::hours(1);
     QByteArray lineFile;
     while (lineFile.size() < 1024 * 1024)
         lineFile +=

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "engine/rules/RuleScript.h"
 #include "platform/Utf8.h"
 #include "support/Sandbox.h"
@@ -10,8 +12,11 @@
 
 namespace quillix::test {
 
-// A Script rule, and a folder for the files that it meets.
+// A Script rule, and a folder for the files that it meets. Tests may run several times slower
+// than a release, so the rule has no limit of time unless a test sets one.
 struct ScriptTest : testing::Test {
+    ScriptTest() { rule.TimeLimit = std::chrono::hours(1); }
+
     // One run over these names in `folder`.
     QStringList Renamed(const QString& source, QStringList names) {
         EXPECT_TRUE(rule.SetSourceAndPrepare(Narrow(source)));

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include <QRegularExpression>
 
 #include "script/compiler/ScriptCompilerDates.h"
@@ -19,6 +21,8 @@ std::string Shown(const Variant& value) {
 }  // namespace
 
 TestHost::TestHost() {
+    // Tests may run several times slower than a release: the count is what they meet.
+    exec.SetTimeLimit(std::chrono::hours(1));
     RegisterDateTimeRuntime(exec);
     RegisterDllRuntime(exec);
     Add("procedure Log(const Text: string);", [this](const QByteArray& text) { log += text; });
