@@ -103,6 +103,8 @@ constexpr PricedKind kPricedKinds[] = {
     {"element_copy", "one := two", 10'000},
     {"element_made", "SetArrayLength(list, 0); SetArrayLength(list, 1000)", 30'000},
     {"library_call", "n := getpid", 300'000},
+    {"library_values", "Take(list)", 3'000},
+    {"text_search_long", "n := Pos(Long, s)", 100'000},
     {"error", "try n := StrToInt(a) except end", 30'000},
     {"file_query", "if WideFileExists(FilePath) then n := n + 1", 300'000},
     {"file_open", "a := FileReadContent(FilePath)", 30'000},
@@ -134,13 +136,17 @@ void script_work_units(benchmark::State& state) {
     }
     const QByteArray source = R"(
         function getpid: Integer; external 'getpid@libc.so.6';
+        type TTexts = array of string;
+        procedure Take(var texts: TTexts); external 'getpid@libc.so.6';
         type TRecord = record parts: array[0..9999] of Integer; end;
         var r, n: Integer; s, t, a: string; w, w2: WideString; d: Double; v: Variant;
             one, two: TRecord; list: array of string; f: TStringsArray;
         const Big = ')" + big.toUtf8() +
                               R"('; Folder = ')" + many.toUtf8() + R"(';
+            Long = 'xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxy';
         begin
           v := 0; s := Replicate('x', 1000); t := Replicate('x', 1000); w := s;
+          SetArrayLength(list, 1000); for r := 0 to 999 do list[r] := 'abc';
           for r := 1 to )" + QByteArray::number(kind.rounds) +
                               " do begin " + kind.body + "; end; end.";
     SilentPrompter prompter;

@@ -28,6 +28,7 @@ public:
     // When false, errno tells why.
     bool IsOpen() const { return folder_ != nullptr; }
     bool Next();
+    std::size_t Count() const { return order_.size(); }
 
     // Of the current entry. Only Status costs a system call on the usual file systems.
     const QString& Name() const { return names_[order_[next_ - 1]]; }

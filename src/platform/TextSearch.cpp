@@ -46,6 +46,10 @@ qsizetype Find(View text, View part, qsizetype from) {
 
 }  // namespace
 
+qsizetype SearchSteps(qsizetype textLength, qsizetype partLength) {
+    return partLength <= kDirectLength ? 0 : textLength + partLength;
+}
+
 qsizetype FindText(QStringView text, QStringView part, qsizetype from) {
     return Find(text, part, from);
 }

@@ -14,4 +14,8 @@ namespace quillix {
 qsizetype FindText(QStringView text, QStringView part, qsizetype from = 0);
 qsizetype FindText(QByteArrayView text, QByteArrayView part, qsizetype from = 0);
 
+// The steps that a search of the table may take, each slower than reading a unit: none for a part
+// that is found directly.
+qsizetype SearchSteps(qsizetype textLength, qsizetype partLength);
+
 }  // namespace quillix

@@ -43,22 +43,24 @@ void WalkFolder(const QString& folder, WalkOptions options, const EntryVisitor& 
     }
 }
 
-std::size_t WideScanDir(const QString& folder, TStringsArray& files, bool includeSubfolders,
-                        bool includeHiddenFiles, const QString& mask) {
-    std::size_t entries = 0;
+ScanCount WideScanDir(const QString& folder, TStringsArray& files, bool includeSubfolders,
+                      bool includeHiddenFiles, const QString& mask) {
+    ScanCount count{.folders = 1};
     std::optional<TMask> pattern;
     if (!mask.isEmpty() && mask != u"*" && mask != u"*.*")
         pattern.emplace(mask);
     WalkFolder(folder, {includeSubfolders, includeHiddenFiles},
                [&](const QString& path, const FolderReader& entry) {
-                   ++entries;
-                   if (entry.IsFolder())
+                   ++count.entries;
+                   if (entry.IsFolder()) {
+                       count.folders += includeSubfolders;
                        return;
+                   }
                    const QString name = entry.Name();
                    if (!pattern || pattern->Matches(name))
                        files.append(path + name);
                });
-    return entries;
+    return count;
 }
 
 void WideScanDirFolders(const QString& folder, TStringsArray& folders, bool recursive,

@@ -24,10 +24,15 @@ using EntryVisitor = std::function<void(const QString& folder, const FolderReade
 // Visits files and folders, each folder before its content.
 void WalkFolder(const QString& folder, WalkOptions options, const EntryVisitor& visit);
 
-// The full paths of the files whose names match the mask; an empty one matches all. Gives the
-// number of entries that it went through, in every folder that it read.
-std::size_t WideScanDir(const QString& folder, TStringsArray& files, bool includeSubfolders,
-                        bool includeHiddenFiles, const QString& mask);
+// What a search went through: the folders that it read, and their entries.
+struct ScanCount {
+    std::size_t folders = 0;
+    std::size_t entries = 0;
+};
+
+// The full paths of the files whose names match the mask; an empty one matches all.
+ScanCount WideScanDir(const QString& folder, TStringsArray& files, bool includeSubfolders,
+                      bool includeHiddenFiles, const QString& mask);
 // The full paths of the sub-folders.
 void WideScanDirFolders(const QString& folder, TStringsArray& folders, bool recursive,
                         bool includeHidden);

@@ -59,12 +59,18 @@ constexpr std::int64_t kReplacementWork = 4;
 
 HostFunction Costing(HostFunction function, std::int64_t work,
                      std::function<std::int64_t(HostCall&)> moreWork = {}) {
-    function.routine.handler = [work, moreWork,
-                                inner = std::move(function.routine.handler)](HostCall& call) {
-        call.SpendWork(work + (moreWork ? moreWork(call) : 0));
-        inner(call);
-    };
+    function.routine = script::WithWork(
+        std::move(function.routine),
+        [work, moreWork](HostCall& call) { return work + (moreWork ? moreWork(call) : 0); });
     return function;
+}
+
+// Searches pay for their steps (see SearchWork); the part comes first.
+template <typename Callable>
+HostFunction Searching(const char* declaration, Callable routine,
+                       script::TextWork work = script::TextWork::Whole) {
+    return Costing(Bound(declaration, std::move(routine), work), 0,
+                   [](HostCall& call) { return script::SearchWork(call, 1, 2); });
 }
 
 template <typename Callable>
@@ -82,24 +88,47 @@ HostFunction Changing(const char* declaration, Callable routine) {
     return Costing(Bound(declaration, std::move(routine)), kFileChangeWork);
 }
 
-// Listing folders opens each and reads each entry, whether it joins the list or not.
-HostFunction Scanning(const char* declaration) {
-    auto entries = std::make_shared<std::int64_t>(0);
-    HostFunction function = Opening(
-        declaration, [entries](const QString& folder, TStringsArray& files, bool includeSubfolders,
-                               bool includeHidden, const QString& mask) {
-            *entries = static_cast<std::int64_t>(
-                WideScanDir(folder, files, includeSubfolders, includeHidden, mask));
-        });
-    function.routine.handler = [entries,
+// A routine that tells what it went through, in a count that it fills for each call, costs what
+// `price` makes of that count once it has returned.
+template <typename Count>
+HostFunction Counting(HostFunction function, std::shared_ptr<Count> count,
+                      std::int64_t (*price)(const Count&)) {
+    function.routine.handler = [count, price,
                                 inner = std::move(function.routine.handler)](HostCall& call) {
-        *entries = 0;
+        *count = {};
         inner(call);
-        call.SpendWork(*entries * kEntryWork);
+        call.SpendWork(price(*count));
     };
     return function;
 }
 
+// Listing folders opens each and reads each entry, whether it joins the list or not.
+HostFunction Scanning(const char* declaration) {
+    auto count = std::make_shared<ScanCount>();
+    return Counting(
+        Bound(declaration,
+              [count](const QString& folder, TStringsArray& files, bool includeSubfolders,
+                      bool includeHidden, const QString& mask) {
+                  *count = WideScanDir(folder, files, includeSubfolders, includeHidden, mask);
+              }),
+        count, +[](const ScanCount& done) {
+            return static_cast<std::int64_t>(std::max<std::size_t>(done.folders, 1)) *
+                       kFileOpenWork +
+                   static_cast<std::int64_t>(done.entries) * kEntryWork;
+        });
+}
+
+// A name with wildcards lists its folder, and costs each entry that it reads.
+HostFunction Matching(const char* declaration) {
+    auto entries = std::make_shared<std::size_t>();
+    return Counting(
+        Bound(
+            declaration,
+            [entries](const QString& name) { return WideMatchingFileExists(name, entries.get()); }),
+        entries, +[](const std::size_t& read) {
+            return kFileSystemWork + static_cast<std::int64_t>(read) * kEntryWork;
+        });
+}
 // The number of times that `part` stands in the argument `item`, overlapping or not.
 std::int64_t Occurrences(HostCall& call, std::size_t item, QStringView part) {
     const QString text = script::ValueToWideString(call[item]);
@@ -136,7 +165,7 @@ HostFunction Expanding(const char* declaration, auto routine) {
                    [](HostCall& call) { return Occurrences(call, 1, u"/..") * kFileSystemWork; });
 }
 
-HostFunction Searching(const char* declaration, auto routine) {
+HostFunction SearchingFolders(const char* declaration, auto routine) {
     return Costing(Bound(declaration, routine), kFileSystemWork, [](HostCall& call) {
         return (Occurrences(call, 2, u";") + 1) * kFileSystemWork;
     });
@@ -228,9 +257,9 @@ HostFunctions TextFunctions() {
         Bound("procedure WideDelete(var S: WideString; Index, Count: Integer);", WideDelete),
         Bound("function WideCopy(const S: WideString; Index, Count: Integer): WideString;",
               WideCopy, script::TextWork::Part),
-        Bound("function WidePos(const SubStr, S: WideString): Integer;", WidePos),
-        Bound("function WidePosEx(const SubStr, S: WideString; Offset: Cardinal): Integer;",
-              WidePosEx),
+        Searching("function WidePos(const SubStr, S: WideString): Integer;", WidePos),
+        Searching("function WidePosEx(const SubStr, S: WideString; Offset: Cardinal): Integer;",
+                  WidePosEx),
         Bound("function WideGetChar(const S: WideString; Index: Integer): WideChar;", WideGetChar,
               script::TextWork::Part),
         Bound("function WideToAnsi(const WS: WideString): string;", WideToAnsi,
@@ -251,8 +280,8 @@ HostFunctions TextFunctions() {
               script::TextWork::Convert),
         Bound("function WideSameText(const S1, S2: WideString): Boolean;", WideSameText,
               script::TextWork::Convert),
-        Bound("function WideTextPos(const SubStr, S: WideString): Integer;", WideTextPos,
-              script::TextWork::Convert),
+        Searching("function WideTextPos(const SubStr, S: WideString): Integer;", WideTextPos,
+                  script::TextWork::Convert),
         Bound("function WideTrim(const S: WideString): WideString;",
               [](QStringView text) { return Trim(text); }),
         Replacing("function WideReplaceStr(const S, OldPattern, NewPattern: WideString): "
@@ -282,8 +311,7 @@ HostFunctions CharacterFunctions() {
 HostFunctions EntryFunctions() {
     return {
         OnDisk("function WideFileSize(const FileName: WideString): Int64;", WideFileSize),
-        OnDisk("function WideFileExists(const FileName: WideString): Boolean;",
-               WideMatchingFileExists),
+        Matching("function WideFileExists(const FileName: WideString): Boolean;"),
         OnDisk("function WideDirectoryExists(const Directory: WideString): Boolean;",
                WideDirectoryExists),
         Changing("function WideForceDirectories(Dir: WideString): Boolean;", WideForceDirectories),
@@ -334,8 +362,8 @@ HostFunctions PathFunctions() {
               OnTwoPaths<WideExtractRelativePath>),
         OnDisk("function WideExtractShortPathName(const FileName: WideString): WideString;",
                WideExtractShortPathName),
-        Searching("function WideFileSearch(const Name, DirList: WideString): WideString;",
-                  WideFileSearch),
+        SearchingFolders("function WideFileSearch(const Name, DirList: WideString): WideString;",
+                         WideFileSearch),
         OnDisk("function WideGetCurrentDir: WideString;", WideGetCurrentDir),
         OnDisk("function WideSetCurrentDir(const Dir: WideString): WideString;", SetCurrentDir),
         Bound("function WideIncludeTrailingPathDelimiter(const S: WideString): WideString;",

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/TextSearch.h"
 #include "script/runtime/ScriptError.h"
 #include "script/runtime/values/TextMemory.h"
 
@@ -104,3 +105,28 @@ void Write(Value& value, const InterfacePtr& object) {
 }
 
 }  // namespace quillix::script::binding
+
+namespace quillix::script {
+namespace {
+
+qsizetype TextLength(const Value& value) {
+    if (value.Holds<QByteArray>())
+        return value.As<QByteArray>().size();
+    return value.Holds<QString>() ? value.As<QString>().size() : 0;
+}
+
+}  // namespace
+
+HostRoutine WithWork(HostRoutine routine, std::function<std::int64_t(HostCall&)> more) {
+    routine.handler = [more = std::move(more), inner = std::move(routine.handler)](HostCall& call) {
+        call.SpendWork(more(call));
+        inner(call);
+    };
+    return routine;
+}
+
+std::int64_t SearchWork(HostCall& call, std::size_t part, std::size_t text) {
+    return SearchSteps(TextLength(call[text]), TextLength(call[part])) / kSearchStepsPerWork;
+}
+
+}  // namespace quillix::script

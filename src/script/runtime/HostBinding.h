@@ -149,4 +149,11 @@ HostRoutine BindHostRoutine(Callable routine, TextWork work = TextWork::Whole) {
     return binding::Bind(std::function(std::move(routine)), work);
 }
 
+// A routine that costs `more` besides, as the call tells it before the routine runs.
+HostRoutine WithWork(HostRoutine routine, std::function<std::int64_t(HostCall&)> more);
+
+// What a search for the text in item `part` within that in item `text` costs beside reading them:
+// with a part too long for the direct search, its steps through both (see FindText).
+std::int64_t SearchWork(HostCall& call, std::size_t part, std::size_t text);
+
 }  // namespace quillix::script

@@ -47,11 +47,15 @@ inline constexpr std::int64_t kMaxWorkPerRun = 200'000'000;
 inline constexpr std::chrono::milliseconds kMaxTimePerRun{8'000};
 inline constexpr std::int64_t kTextBytesPerWork = 64;
 inline constexpr std::int64_t kConversionFactor = 4;
+inline constexpr std::int64_t kSearchStepsPerWork = 4;
 inline constexpr std::int64_t kValueWork = 2;
 inline constexpr std::int64_t kRealWork = 4;
 inline constexpr std::int64_t kVariantWork = 24;
 inline constexpr std::int64_t kRoutineCallWork = 16;
 inline constexpr std::int64_t kNativeCallWork = 300;
+// Each value that goes to native code or comes back from it, and each text besides.
+inline constexpr std::int64_t kNativeValueWork = 3;
+inline constexpr std::int64_t kNativeTextWork = 12;
 inline constexpr std::int64_t kErrorWork = 2'000;
 
 }  // namespace quillix::script

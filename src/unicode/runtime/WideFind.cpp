@@ -36,6 +36,7 @@ bool Accept(const QString& name, const EntryStatus& status, TSearchRecW& found) 
 
 int WideFindFirst(const QString& path, int attributes, TSearchRecW& found) {
     WideFindClose(found);
+    found.EntriesRead = 0;
     found.ExcludeAttr = ~attributes & (faHidden | faSysFile | faVolumeID | faDirectory);
 
     const QString pattern = WideExtractFileName(path);
@@ -49,6 +50,7 @@ int WideFindFirst(const QString& path, int attributes, TSearchRecW& found) {
     FolderReader folder(FolderOf(path));
     if (!folder.IsOpen())
         return errno;
+    found.EntriesRead = folder.Count();
     found.FindHandle = TSearchRecW::Search{std::move(folder), TMask::Wildcards(pattern)};
     const int result = WideFindNext(found);
     if (result != 0)
@@ -72,9 +74,12 @@ void WideFindClose(TSearchRecW& found) {
     found.FindHandle.reset();
 }
 
-bool WideMatchingFileExists(const QString& pattern) {
+bool WideMatchingFileExists(const QString& pattern, std::size_t* entriesRead) {
     TSearchRecW found;
-    return WideFindFirst(pattern, faAnyFile & ~faDirectory, found) == 0;
+    const bool exists = WideFindFirst(pattern, faAnyFile & ~faDirectory, found) == 0;
+    if (entriesRead)
+        *entriesRead = found.EntriesRead;
+    return exists;
 }
 
 }  // namespace quillix

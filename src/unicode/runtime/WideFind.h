@@ -28,6 +28,7 @@ struct TSearchRecW {
     QString Name;
     int ExcludeAttr = 0;
     std::optional<Search> FindHandle;
+    std::size_t EntriesRead = 0;  // by the last WideFindFirst
     EntryStatus FindData;
 };
 
@@ -37,7 +38,8 @@ int WideFindFirst(const QString& path, int attributes, TSearchRecW& found);
 int WideFindNext(TSearchRecW& found);
 void WideFindClose(TSearchRecW& found);
 
-// WideFileExists with wildcards, as scripts have it.
-bool WideMatchingFileExists(const QString& pattern);
+// WideFileExists with wildcards, as scripts have it. `entriesRead`, when given, gets the number of
+// entries of the folder that it listed.
+bool WideMatchingFileExists(const QString& pattern, std::size_t* entriesRead = nullptr);
 
 }  // namespace quillix

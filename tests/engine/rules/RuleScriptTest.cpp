@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include <QDir>
 #include <QFile>
 
 #include "engine/Preview.h"
@@ -206,17 +207,30 @@ TEST_F(RuleScript, AHeavyScriptThatEndsIsNotStopped) {
 }
 
 // Writing a file, opening one and listing a folder cost what they take, so that each of these
-// loops stops before its end, where asking about an entry lets the same number of rounds run.
+// loops stops before its end, where asking about an entry lets the same number of rounds run. A
+// listing costs each folder that it opens and each entry that it reads, whether it keeps it or
+// not, and so does a name with wildcards.
 TEST_F(RuleScript, WorkOnFilesCostsWhatItTakes) {
     folder.Write("a.txt", "a\nb\n");
     const QString many = folder.MakeFolder("many");
-    for (int i = 0; i < 100; ++i)
+    const QString tree = folder.MakeFolder("tree");
+    for (int i = 0; i < 100; ++i) {
         QFile(many + '/' + QString::number(i)).open(QIODevice::WriteOnly);
+        QDir(tree).mkdir(QString::number(i));
+    }
     const std::pair<const char*, bool> cases[] = {
         {"for i := 1 to 12000 do FileWriteContent(FilePath + '.out', 'x');", true},
         {"for i := 1 to 150000 do s := FileReadContent(FilePath);", true},
         {"for i := 1 to 20000 do begin SetArrayLength(f, 0);"
          " WideScanDir(WideExtractFilePath(FilePath) + 'many', f, False, True, '*'); end;",
+         true},
+        {"for i := 1 to 20000 do"
+         " WideScanDir(WideExtractFilePath(FilePath) + 'many', f, False, True, '*.none');",
+         true},
+        {"for i := 1 to 2000 do"
+         " WideScanDir(WideExtractFilePath(FilePath) + 'tree', f, True, True, '*.none');",
+         true},
+        {"for i := 1 to 20000 do b := WideFileExists(WideExtractFilePath(FilePath) + 'many/*.x');",
          true},
         {"for i := 1 to 150000 do b := WideFileExists(FilePath);", false},
     };

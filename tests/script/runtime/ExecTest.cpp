@@ -225,7 +225,10 @@ TEST(ScriptLimits, WorkGrowsWithWhatEachRoundDoes) {
         {"w := '0' + w", 226'000},                    // a WideString character is two bytes
         {"Insert('0', s, 1)", 320'000},               // what moves in place counts as well
         {"s := s + 'x'; i := Pos('/', s)", 320'000},  // a search counts the text that it is given
-        {"if a < b then i := 1", 24'400},             // and a comparison what it reads
+        {"if a < b then i := 1", 24'400},             // and a comparison what it reads,
+        {"if a = x then i := 1", 2'900},              // what it converts to compare
+        {"i := Pos(p, a)", 1'500},                    // and the steps of a search for a long part
+        {"Take(list)", 13'000},                       // each value handed to native code
         {"d := d * 0.5 + 1", 21'000'000},
         {"one := two", 40'000},  // a part of a record copied
         {"SetArrayLength(list, 0); SetArrayLength(list, 1000)", 200'000},  // a part made
@@ -243,11 +246,14 @@ TEST(ScriptLimits, WorkGrowsWithWhatEachRoundDoes) {
             host.Declare("procedure Tick;"), [&done] { ++done; }, TextWork::Part);
         const QByteArray source = R"(
             function getpid: Integer; external 'getpid@libc.so.6';
-            type TRecord = record parts: array[0..9999] of Integer; end;
-            var v: Variant; i, r: Integer; s, a, b: string; w: WideString; d: Double;
-                one, two: TRecord; list: array of string;
+            type TRecord = record parts: array[0..9999] of Integer; end; TTexts = array of string;
+            procedure Take(var texts: TTexts); external 'getpid@libc.so.6';
+            var v: Variant; i, r: Integer; s, a, b, p: string; w, x: WideString; d: Double;
+                one, two: TRecord; list: TTexts;
             begin
               v := 0; a := Replicate('x', 1000000); b := Replicate('x', 1000000);
+              p := Replicate('x', 40) + 'y'; x := a; SetArrayLength(list, 1000);
+              for i := 0 to 999 do list[i] := 'abc';
               for r := 1 to )" + QByteArray::number(rounds) +
                                   " do begin " + body + "; Tick; end; end.";
         EXPECT_EQ(host.Run(source), "The script was stopped after " +

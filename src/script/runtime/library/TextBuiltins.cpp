@@ -115,10 +115,11 @@ void SetLength(HostCall& call) {
 
 void RegisterTextBuiltins(TScriptExec& exec) {
     exec.RegisterHostFunction("Length", Length<QByteArray>, TextWork::Part);
-    exec.RegisterHostFunction("Pos", Pos<QByteArray>);
+    const auto searchWork = [](HostCall& call) { return SearchWork(call, 1, 2); };
+    exec.AddHostFunction("Pos", WithWork(BindHostRoutine(Pos<QByteArray>), searchWork));
     exec.RegisterHostFunction("Copy", Copy<QByteArray>, TextWork::Part);
     exec.RegisterHostFunction(kWideLengthProc, Length<QString>, TextWork::Part);
-    exec.RegisterHostFunction(kWidePosProc, Pos<QString>);
+    exec.AddHostFunction(kWidePosProc, WithWork(BindHostRoutine(Pos<QString>), searchWork));
     exec.RegisterHostFunction(kWideCopyProc, Copy<QString>, TextWork::Part);
 
     exec.AddHostFunction("StrGet", {StrGet});

@@ -147,7 +147,7 @@ void PayForCall(const HostCall& call, std::size_t items, const NativeMemory& mem
         if (const Value& item = call[i]; item.Holds<QByteArray>())
             bytes += item.As<QByteArray>().size();
     }
-    call.SpendWork(kNativeCallWork + memory.ValuesMoved());
+    call.SpendWork(kNativeCallWork + memory.WorkOfValues());
     call.SpendTextWork(bytes);
 }
 
@@ -186,9 +186,9 @@ int CallNative(HostCall& call, const NativeRoutine& routine, const QByteArray& s
         lastError = errno;
     });
 
-    const std::int64_t movedBefore = memory.ValuesMoved();
+    const std::int64_t workBefore = memory.WorkOfValues();
     arguments.ReadBack();
-    call.SpendWork(memory.ValuesMoved() - movedBefore);
+    call.SpendWork(memory.WorkOfValues() - workBefore);
     if (isSafeCall) {
         CheckSafeCallStatus(returned.data());
     } else if (directResult && &call[0].Type() == resultType) {

@@ -185,8 +185,14 @@ const std::byte* NativeMemory::Read(const std::byte* at, Value& value) {
     case BaseType::Extended: SetReal(value, Get<long double>(at, kExtendedSize)); break;
     case BaseType::Currency: value.As<Currency>().scaled = Get<std::int64_t>(at); break;
     case BaseType::String:
-    case BaseType::PChar: PayAndStore(value, ReadAnsiText(AddressAt(at))); break;
-    case BaseType::WideString: PayAndStore(value, ReadWideText(AddressAt(at))); break;
+    case BaseType::PChar:
+        ++textsMoved_;
+        PayAndStore(value, ReadAnsiText(AddressAt(at)));
+        break;
+    case BaseType::WideString:
+        ++textsMoved_;
+        PayAndStore(value, ReadWideText(AddressAt(at)));
+        break;
     case BaseType::Set: ReadSet(at, value); break;
     case BaseType::Variant: PayAndStore(value, ReadVariant(at)); break;
     case BaseType::Pointer: ReadConstEntry(at, value.Target()); break;
@@ -224,6 +230,7 @@ const std::byte* NativeMemory::StoreText(const void* text, qsizetype length, std
     std::byte* image = Allocate(length * unitSize);
     std::memcpy(image, text, length * unitSize);
     textBytesCopied_ += static_cast<std::int64_t>(length * unitSize);
+    ++textsMoved_;
     lengths_[image] = length;
     return image;
 }

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "platform/Interruption.h"
+#include "script/runtime/Limits.h"
 #include "script/runtime/values/Value.h"
 
 namespace quillix::script {
@@ -43,9 +44,11 @@ public:
     const std::byte* Read(const std::byte* at, Value& value);
     const std::byte* ReadParts(const std::byte* at, Value& whole);
 
-    // What making and reading the images has cost so far: a unit of work for each value, and the
-    // bytes of the texts copied into images (see kMaxWorkPerRun).
-    std::int64_t ValuesMoved() const { return valuesMoved_; }
+    // What making and reading the images has cost so far (see kMaxWorkPerRun): each value, each
+    // text besides, which takes a block of its own, and the bytes of the texts copied into images.
+    std::int64_t WorkOfValues() const {
+        return valuesMoved_ * kNativeValueWork + textsMoved_ * kNativeTextWork;
+    }
     std::int64_t TextBytesCopied() const { return textBytesCopied_; }
 
 private:
@@ -72,6 +75,7 @@ private:
     std::unordered_map<const std::byte*, qsizetype> lengths_;
     std::vector<InterfacePtr> lentObjects_;
     std::int64_t valuesMoved_ = 0;
+    std::int64_t textsMoved_ = 0;
     std::int64_t textBytesCopied_ = 0;
     InterruptionPoll poll_;
 };
