@@ -97,6 +97,10 @@ constexpr PricedKind kPricedKinds[] = {
     {"text_upper", "w2 := WideUpperCase(w)", 300'000},
     {"text_replace", "w2 := WideReplaceStr(w, 'x', 'yy')", 30'000},
     {"text_compare_locale", "n := WideCompareText(w, w)", 30'000},
+    {"text_compare_cyrillic", "n := WideCompareText(c, c)", 30'000},
+    {"text_parse", "d := StrToFloat(Digits)", 100'000},
+    {"text_format", "a := FormatDateTime(s, 0.5)", 10'000},
+    {"path_relative", "w2 := WideExtractRelativePath(p, p + 'x')", 100'000},
     {"routine_call", "a := IntToStr(r)", 3'000'000},
     {"real", "d := d * 0.5 + 1", 10'000'000},
     {"variant", "v := v + 1", 3'000'000},
@@ -139,14 +143,17 @@ void script_work_units(benchmark::State& state) {
         type TTexts = array of string;
         procedure Take(var texts: TTexts); external 'getpid@libc.so.6';
         type TRecord = record parts: array[0..9999] of Integer; end;
-        var r, n: Integer; s, t, a: string; w, w2: WideString; d: Double; v: Variant;
+        var r, n: Integer; s, t, a: string; w, w2, c, p: WideString; d: Double; v: Variant;
             one, two: TRecord; list: array of string; f: TStringsArray;
         const Big = ')" + big.toUtf8() +
                               R"('; Folder = ')" + many.toUtf8() + R"(';
             Long = 'xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxy';
+            Digits = '1234567890123456789012345678901234567890123456789012345678901234567890';
         begin
           v := 0; s := Replicate('x', 1000); t := Replicate('x', 1000); w := s;
           SetArrayLength(list, 1000); for r := 0 to 999 do list[r] := 'abc';
+          c := UTF8Decode('жжжжжжжжжж'); for r := 1 to 6 do c := c + c;
+          for r := 1 to 100 do p := p + '/folder';
           for r := 1 to )" + QByteArray::number(kind.rounds) +
                               " do begin " + kind.body + "; end; end.";
     SilentPrompter prompter;

@@ -42,7 +42,19 @@ enum class TextWork {
     Whole,    // the routine may go through the whole of each text that it is given
     Part,     // it looks at a part of them that does not grow with them
     Convert,  // it reads each unit of them and writes it again in another form
+    Collate,  // it compares them in the order of a language
+    Parse,    // it takes steps through each unit of them, each as long as some instructions
 };
+
+// How many times the bytes of the texts given count, beside those made (see kTextBytesPerWork).
+constexpr std::int64_t TextFactor(TextWork work) {
+    switch (work) {
+    case TextWork::Convert: return kConversionFactor;
+    case TextWork::Collate: return kCollationFactor;
+    case TextWork::Parse: return kParseFactor;
+    default: return 1;
+    }
+}
 
 namespace binding {
 
@@ -120,7 +132,7 @@ void Invoke(const std::function<Result(Parameters...)>& routine, TextWork work,
     const std::int64_t given =
         (std::int64_t{0} + ... + TextBytes(std::get<I>(arguments), madeOnly));
     if (given != 0)
-        call.SpendTextWork(work == TextWork::Convert ? given * kConversionFactor : given);
+        call.SpendTextWork(given * TextFactor(work));
     if (!madeOnly)
         call.SpendWork(kRoutineCallWork);
     if constexpr (std::is_void_v<Result>) {

@@ -34,12 +34,13 @@ inline constexpr int kMaxNestedRuns = 64;
 // script_work_units), so that a unit takes about as long whatever buys it: an instruction costs
 // one unit, and so does each part of a record or array that is copied; each one made costs
 // kValueWork. Text operations cost a unit for every 64 bytes that they make, copy, compare or
-// search (a WideString character is two bytes), and converting a text, from one kind to the other
-// or to another case, four times as much. A real number calculated or compared, a Variant made
-// or calculated, a call of a built-in or host routine, a call of native code and an error raised
-// cost the fixed amounts below; the routines that look at one part of a text (TextWork::Part)
-// cost nothing for the call, so that going through a long text a character at a time stays
-// cheap. Time spent in Sleep or waiting for a program costs none.
+// search (a WideString character is two bytes), converting a text, from one kind to the other
+// or to another case, four times as much, collating it sixteen times, and parsing it 24 times. A
+// real number calculated or compared, a Variant made or calculated, a call of a built-in or host
+// routine, a call of native code and an error raised cost the fixed amounts below; the routines
+// that look at one part of a text (TextWork::Part) cost nothing for the call, so that going through
+// a long text a character at a time stays cheap. Time spent in Sleep or waiting for a program costs
+// none.
 inline constexpr std::int64_t kMaxWorkPerRun = 200'000'000;
 // Behind the count stands a limit of time, which nothing escapes: the time that one run takes,
 // but for the time that it waits in Sleep or for a program. A script that the count lets through
@@ -47,6 +48,8 @@ inline constexpr std::int64_t kMaxWorkPerRun = 200'000'000;
 inline constexpr std::chrono::milliseconds kMaxTimePerRun{8'000};
 inline constexpr std::int64_t kTextBytesPerWork = 64;
 inline constexpr std::int64_t kConversionFactor = 4;
+inline constexpr std::int64_t kCollationFactor = 16;
+inline constexpr std::int64_t kParseFactor = 24;
 inline constexpr std::int64_t kSearchStepsPerWork = 4;
 inline constexpr std::int64_t kValueWork = 2;
 inline constexpr std::int64_t kRealWork = 4;

@@ -44,6 +44,25 @@ QString Formatted(const QString& pattern, TDateTime value) {
     return FormatDateTime(pattern, value);
 }
 
+// A pattern is written a field at a time (see kMaxWorkPerRun): a run of one pattern letter is one
+// field, each other character is one, and a letter that stands for a date and a time writes both,
+// from patterns of their own. A long run takes a little for each of its letters too.
+std::int64_t FormattingWork(HostCall& call) {
+    constexpr std::int64_t kFieldWork = 8;
+    constexpr std::int64_t kDateAndTimeWork = 400;
+    constexpr QStringView kPatternLetters = u"cdhmnstyz";
+    const QString pattern = ValueToWideString(call[1]);
+    std::int64_t work = pattern.size() * 2;
+    for (qsizetype i = 0; i < pattern.size(); ++i) {
+        const QChar letter = pattern[i].toLower();
+        if (!kPatternLetters.contains(letter) || i == 0 || pattern[i - 1].toLower() != letter)
+            work += kFieldWork;
+        if (letter == u'c')
+            work += kDateAndTimeWork;
+    }
+    return work;
+}
+
 std::int64_t DateTimeToUnix(long double value) {
     return RoundToInt64((value - kUnixEpoch) * kSecondsPerDay);
 }
@@ -68,8 +87,9 @@ void RegisterDateTimeRuntime(TScriptExec& exec) {
     exec.RegisterHostFunction("DateTimeToUnix", DateTimeToUnix);
     exec.RegisterHostFunction("UnixToDateTime", UnixToDateTime);
     exec.RegisterHostFunction("DateToStr", [](TDateTime value) { return DateToStr(value); });
-    exec.RegisterHostFunction("StrToDate", [](const QString& text) { return StrToDate(text); });
-    exec.RegisterHostFunction("FormatDateTime", Formatted);
+    exec.RegisterHostFunction(
+        "StrToDate", [](const QString& text) { return StrToDate(text); }, TextWork::Parse);
+    exec.AddHostFunction("FormatDateTime", WithWork(BindHostRoutine(Formatted), FormattingWork));
 }
 
 }  // namespace quillix::script

@@ -229,6 +229,9 @@ TEST(ScriptLimits, WorkGrowsWithWhatEachRoundDoes) {
         {"if a = x then i := 1", 2'900},              // what it converts to compare
         {"i := Pos(p, a)", 1'500},                    // and the steps of a search for a long part
         {"Take(list)", 13'000},                       // each value handed to native code
+        {"if v1 = v2 then i := 1", 24'400},           // two texts in Variants, what it reads
+        {"try d := StrToFloat(digits) except end", 69'000},  // parsing each character
+        {"s := FormatDateTime(pattern, 0.5)", 10'000},       // and formatting each field
         {"d := d * 0.5 + 1", 21'000'000},
         {"one := two", 40'000},  // a part of a record copied
         {"SetArrayLength(list, 0); SetArrayLength(list, 1000)", 200'000},  // a part made
@@ -248,11 +251,13 @@ TEST(ScriptLimits, WorkGrowsWithWhatEachRoundDoes) {
             function getpid: Integer; external 'getpid@libc.so.6';
             type TRecord = record parts: array[0..9999] of Integer; end; TTexts = array of string;
             procedure Take(var texts: TTexts); external 'getpid@libc.so.6';
-            var v: Variant; i, r: Integer; s, a, b, p: string; w, x: WideString; d: Double;
+            var v, v1, v2: Variant; i, r: Integer; s, a, b, p, digits, pattern: string;
+                w, x: WideString; d: Double;
                 one, two: TRecord; list: TTexts;
             begin
               v := 0; a := Replicate('x', 1000000); b := Replicate('x', 1000000);
               p := Replicate('x', 40) + 'y'; x := a; SetArrayLength(list, 1000);
+              v1 := a; v2 := b; digits := Replicate('1', 10000); pattern := Replicate('c', 100);
               for i := 0 to 999 do list[i] := 'abc';
               for r := 1 to )" + QByteArray::number(rounds) +
                                   " do begin " + body + "; Tick; end; end.";

@@ -26,7 +26,7 @@ void RegisterNumbers(TScriptExec& exec) {
     exec.RegisterHostFunction("StrToInt", StrToInt);
     exec.RegisterHostFunction("StrToIntDef", ScriptStrToIntDef);
     exec.RegisterHostFunction("StrToInt64", StrToInt64);
-    exec.RegisterHostFunction("StrToFloat", ScriptStrToFloat);
+    exec.RegisterHostFunction("StrToFloat", ScriptStrToFloat, TextWork::Parse);
 
     exec.RegisterHostFunction("Sin", [](long double x) { return std::sin(x); });
     exec.RegisterHostFunction("Cos", [](long double x) { return std::cos(x); });

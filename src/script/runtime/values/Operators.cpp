@@ -41,25 +41,46 @@ std::partial_ordering OrderOfTexts(const Value& left, const Text& a, const Text&
     return a.compare(b) <=> 0;
 }
 
-// The bytes of a text that must change its kind before it is compared, or of one in a Variant.
-std::int64_t ConvertedBytes(const Value& value, bool wide) {
-    if (value.Holds<QByteArray>())
-        return wide ? value.As<QByteArray>().size() : 0;
-    if (value.Holds<QString>())
-        return wide ? 0 : value.As<QString>().size() * std::int64_t{sizeof(QChar)};
-    if (!value.Holds<Variant>())
-        return 0;
-    const Variant& variant = value.As<Variant>();
-    if (variant.Holds<QByteArray>())
-        return std::get<QByteArray>(variant.data).size();
-    return variant.Holds<QString>()
-               ? std::get<QString>(variant.data).size() * std::int64_t{sizeof(QChar)}
-               : 0;
+// The text that a value holds, itself or in a Variant.
+struct HeldText {
+    bool present = false;
+    bool wide = false;
+    std::int64_t bytes = 0;
+};
+
+HeldText TextIn(const Value& value) {
+    const Variant* variant = value.Holds<Variant>() ? &value.As<Variant>() : nullptr;
+    if (value.Holds<QByteArray>() || (variant && variant->Holds<QByteArray>())) {
+        const auto& text = variant ? std::get<QByteArray>(variant->data) : value.As<QByteArray>();
+        return {true, false, text.size()};
+    }
+    if (value.Holds<QString>() || (variant && variant->Holds<QString>())) {
+        const auto& text = variant ? std::get<QString>(variant->data) : value.As<QString>();
+        return {true, true, text.size() * std::int64_t{sizeof(QChar)}};
+    }
+    return {};
 }
 
+// Texts of the other kind than the comparison's are converted first.
 void SpendConversions(const Value& left, const Value& right, bool wide) {
+    ValueBudget* budget = left.Type().Budget;
+    if (!budget)
+        return;
+    for (const HeldText& text : {TextIn(left), TextIn(right)}) {
+        if (text.present && text.wide != wide)
+            budget->SpendConversionWork(text.bytes);
+    }
+}
+
+// Two texts in Variants are compared as wide texts when either is one, and read like others.
+void SpendOnVariantTexts(const Value& left, const Value& right) {
+    const HeldText a = TextIn(left);
+    const HeldText b = TextIn(right);
+    if (!a.present || !b.present)
+        return;
+    SpendConversions(left, right, a.wide || b.wide);
     if (ValueBudget* budget = left.Type().Budget)
-        budget->SpendConversionWork(ConvertedBytes(left, wide) + ConvertedBytes(right, wide));
+        budget->SpendTextWork(std::min(a.bytes, b.bytes));
 }
 
 std::partial_ordering OrderOfAnsiTexts(const Value& left, const Value& right) {
@@ -109,7 +130,7 @@ std::partial_ordering OrderOf(const Value& left, const Value& right) {
         SpendConversions(left, right, true);
         return OrderOfTexts(left, ValueToWideString(left), ValueToWideString(right));
     case BaseType::Variant:
-        SpendConversions(left, right, true);
+        SpendOnVariantTexts(left, right);
         return CompareVariants(left.As<Variant>(), ValueToVariant(right));
     default: RequireFit(IsNumeric(left.Base())); return OrderOfNumbers(left, right);
     }
