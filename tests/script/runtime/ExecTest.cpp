@@ -43,7 +43,7 @@ TEST(ScriptErrors, EachFaultHasItsText) {
         {"SetLength(s, 2000000000)", "Out Of Memory"},
         {"s := Padl(s, 2000000000)", "Out Of Memory"},
         {"s := Replicate('x', 2000000000)", "Out Of Memory"},
-        {"s := FormatDateTime(Replicate('c', 20000000), 0.5)", "Out Of Memory"},
+        {"s := FormatDateTime(Replicate('d', 20000000), 0.5)", "Out Of Memory"},
         {"Heavy", "Out Of Memory"},
         {"SetArrayLength(any, 1); while True do any[0] := any", "Out Of Memory"},
         {"OpensTries", "Out Of Stack Range"},
