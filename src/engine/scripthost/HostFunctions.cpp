@@ -129,6 +129,7 @@ HostFunction Matching(const char* declaration) {
             return kFileSystemWork + static_cast<std::int64_t>(read) * kEntryWork;
         });
 }
+
 // The number of times that `part` stands in the argument `item`, overlapping or not.
 std::int64_t Occurrences(HostCall& call, std::size_t item, QStringView part) {
     const QString text = script::ValueToWideString(call[item]);
