@@ -117,6 +117,26 @@ constexpr PricedKind kPricedKinds[] = {
     {"folder_scan_skipping", "WideScanDir(Folder, f, False, True, '*.none')", 300},
     {"file_change", "FileWriteContent(FilePath + '.out', 'x')", 3'000},
     {"program_start", "ExecuteProgram('true', False)", 300},
+    {"text_upper_ansi", "a := AnsiUppercase(s)", 300'000},
+    {"text_upper_fast", "a := Uppercase(s)", 1'000'000},
+    {"text_trim", "a := Trim(bl)", 300'000},
+    {"text_trim_wide", "w2 := WideTrim(wbl)", 300'000},
+    {"text_pad", "a := PadL('x', 1000)", 1'000'000},
+    {"text_decode", "w2 := UTF8Decode(s)", 300'000},
+    {"text_same_cyrillic", "if WideSameText(c, c) then n := n + 1", 30'000},
+    {"text_parse_integer", "n := StrToIntDef(lg, 0)", 300'000},
+    {"number_text", "a := FloatToStr(d)", 1'000'000},
+    {"split_many", "f := WideSplitString(sp, ',')", 10'000},
+    {"split_none", "f := WideSplitString(w, 'abba')", 100'000},
+    {"array_length", "WideArraySetLength(f2, 1000); WideArraySetLength(f2, 0)", 30'000},
+    {"array_copy", "f2 := f3; f2[0] := 'x'", 30'000},
+    {"error_text",
+     "try RaiseException(erCustomError, lm) except a := ExceptionToString(ExceptionType, "
+     "ExceptionParam) end",
+     3'000},
+    {"path_change_ext", "w2 := WideChangeFileExt(w, '.x')", 300'000},
+    {"path_parts",
+     "w2 := WideExtractFileName(pw) + WideExtractFileExt(pw) + WideExtractFilePath(pw)", 100'000},
 };
 
 void script_work_units(benchmark::State& state) {
@@ -144,7 +164,8 @@ void script_work_units(benchmark::State& state) {
         procedure Take(var texts: TTexts); external 'getpid@libc.so.6';
         type TRecord = record parts: array[0..9999] of Integer; end;
         var r, n: Integer; s, t, a: string; w, w2, c, p: WideString; d: Double; v: Variant;
-            one, two: TRecord; list: array of string; f: TStringsArray;
+            one, two: TRecord; list: array of string; f, f2, f3: TStringsArray;
+            lg, bl, lm: string; sp, wbl, pw: WideString;
         const Big = ')" + big.toUtf8() +
                               R"('; Folder = ')" + many.toUtf8() + R"(';
             Long = 'xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxy';
@@ -154,6 +175,9 @@ void script_work_units(benchmark::State& state) {
           SetArrayLength(list, 1000); for r := 0 to 999 do list[r] := 'abc';
           c := UTF8Decode('жжжжжжжжжж'); for r := 1 to 6 do c := c + c;
           for r := 1 to 100 do p := p + '/folder';
+          lg := Replicate('1', 1000); bl := Replicate(' ', 500) + 'x' + Replicate(' ', 500);
+          wbl := bl; lm := Replicate('x', 100000); WideArraySetLength(f3, 1000);
+          for r := 1 to 500 do begin sp := sp + 'a,'; pw := pw + 'a/'; end;
           for r := 1 to )" + QByteArray::number(kind.rounds) +
                               " do begin " + kind.body + "; end; end.";
     SilentPrompter prompter;

@@ -280,7 +280,7 @@ HostFunctions TextFunctions() {
         Bound("function WideCompareText(const S1, S2: WideString): Integer;", WideCompareText,
               script::TextWork::Collate),
         Bound("function WideSameText(const S1, S2: WideString): Boolean;", WideSameText,
-              script::TextWork::Convert),
+              script::TextWork::Collate),
         Searching("function WideTextPos(const SubStr, S: WideString): Integer;", WideTextPos,
                   script::TextWork::Convert),
         Bound("function WideTrim(const S: WideString): WideString;",
@@ -344,7 +344,7 @@ QString SetCurrentDir(const QString& folder) {
 HostFunctions PathFunctions() {
     return {
         Bound("function WideChangeFileExt(const FileName, Extension: WideString): WideString;",
-              OnTwoPaths<WideChangeFileExt>),
+              OnTwoPaths<WideChangeFileExt>, script::TextWork::Scan),
         Bound("function WideExtractFilePath(const FileName: WideString): WideString;",
               OnPath<WideExtractFilePath>),
         Bound("function WideExtractFileDir(const FileName: WideString): WideString;",
@@ -389,7 +389,7 @@ HostFunctions ContentFunctions() {
         Scanning("procedure WideScanDir(const Dir: WideString; var Files: TStringsArray;"
                  "const IncludeSubfolders, IncludeHiddenFiles: Boolean; const Mask: WideString);"),
         Bound("function WideSplitString(const Input, Delimiter: WideString): TStringsArray;",
-              SplitText),
+              SplitText, script::TextWork::Scan),
     };
 }
 

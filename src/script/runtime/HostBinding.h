@@ -42,6 +42,8 @@ enum class TextWork {
     Whole,    // the routine may go through the whole of each text that it is given
     Part,     // it looks at a part of them that does not grow with them
     Convert,  // it reads each unit of them and writes it again in another form
+    Scan,     // it takes a step of its own through each unit of them: trims, reads a number or path
+    Recode,   // it maps the case of an 8-bit text, through a wide one or a byte at a time
     Collate,  // it compares them in the order of a language
     Parse,    // it takes steps through each unit of them, each as long as some instructions
 };
@@ -50,6 +52,8 @@ enum class TextWork {
 constexpr std::int64_t TextFactor(TextWork work) {
     switch (work) {
     case TextWork::Convert: return kConversionFactor;
+    case TextWork::Scan: return kScanFactor;
+    case TextWork::Recode: return kRecodeFactor;
     case TextWork::Collate: return kCollationFactor;
     case TextWork::Parse: return kParseFactor;
     default: return 1;

@@ -35,7 +35,11 @@ inline constexpr int kMaxNestedRuns = 64;
 // one unit, and so does each part of a record or array that is copied; each one made costs
 // kValueWork. Text operations cost a unit for every 64 bytes that they make, copy, compare or
 // search (a WideString character is two bytes), converting a text, from one kind to the other
-// or to another case, four times as much, collating it sixteen times, and parsing it 24 times. A
+// or to another case, four times as much, stepping through it unit by unit (trimming it, reading a
+// number or a path in it, splitting it) eight times, mapping an 8-bit text's case twelve times,
+// collating it sixteen times, and parsing it 24 times; each buffer made costs kBufferWork besides,
+// and an error's text, which is copied on its way to the try statement that takes it, eight times
+// what copying it once does. A
 // real number calculated or compared, a Variant made or calculated, a call of a built-in or host
 // routine, a call of native code and an error raised cost the fixed amounts below; the routines
 // that look at one part of a text (TextWork::Part) cost nothing for the call, so that going through
@@ -48,10 +52,14 @@ inline constexpr std::int64_t kMaxWorkPerRun = 200'000'000;
 inline constexpr std::chrono::milliseconds kMaxTimePerRun{8'000};
 inline constexpr std::int64_t kTextBytesPerWork = 64;
 inline constexpr std::int64_t kConversionFactor = 4;
+inline constexpr std::int64_t kScanFactor = 8;
+inline constexpr std::int64_t kRecodeFactor = 12;
+inline constexpr std::int64_t kErrorTextFactor = 8;
 inline constexpr std::int64_t kCollationFactor = 16;
 inline constexpr std::int64_t kParseFactor = 24;
 inline constexpr std::int64_t kSearchStepsPerWork = 4;
 inline constexpr std::int64_t kValueWork = 2;
+inline constexpr std::int64_t kBufferWork = 2;
 inline constexpr std::int64_t kRealWork = 4;
 inline constexpr std::int64_t kVariantWork = 24;
 inline constexpr std::int64_t kRoutineCallWork = 16;

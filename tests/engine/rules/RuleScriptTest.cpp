@@ -233,10 +233,24 @@ TEST_F(RuleScript, WorkOnFilesCostsWhatItTakes) {
         {"for i := 1 to 20000 do b := WideFileExists(WideExtractFilePath(FilePath) + 'many/*.x');",
          true},
         {"for i := 1 to 150000 do b := WideFileExists(FilePath);", false},
+        // Texts: each unit stepped through, each piece made, each collated.
+        {"w := Replicate('x', 10000);"
+         " for i := 1 to 150000 do w := WideChangeFileExt(w, '.x');",
+         true},
+        {"w := WideReplaceStr(Replicate('x', 10000), 'x', 'ab');"
+         " for i := 1 to 100000 do f := WideSplitString(w, 'abba');",
+         true},
+        {"w := WideReplaceStr(Replicate('x', 1000), 'x', 'a,');"
+         " for i := 1 to 70000 do f := WideSplitString(w, ',');",
+         true},
+        {"w := WideReplaceStr(Replicate('x', 1000), 'x', UTF8Decode('ж'));"
+         " for i := 1 to 800000 do b := WideSameText(w, FileName);",
+         true},
     };
     for (const auto& [loop, stopped] : cases) {
         const QString outcome =
-            Outcome(QString("var i: Integer; s: string; f: TStringsArray; b: Boolean; begin ") +
+            Outcome(QString("var i: Integer; s: string; w: WideString; f: TStringsArray;"
+                            " b: Boolean; begin ") +
                     loop + " FileName := 'done'; end.");
         EXPECT_EQ(outcome, stopped ? "stopped: The script was stopped after " +
                                          QString::number(script::kMaxWorkPerRun) + " units of work"

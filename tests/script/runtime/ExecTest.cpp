@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdint>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 #include "TestHost.h"
@@ -176,6 +177,20 @@ TEST(ScriptLimits, ARunEndsAfterItsWorkWhateverItIsDoing) {
     }
 }
 
+// Each call may take any time, whatever it costs: the run ends as soon as one has returned late.
+TEST(ScriptLimits, ARunEndsAfterItsTimeOnceARoutineThatTookItReturns) {
+    TestHost host;
+    host.exec.SetTimeLimit(std::chrono::milliseconds(0));
+    int calls = 0;
+    host.Add("procedure Nap;", [&calls] {
+        ++calls;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    });
+    EXPECT_EQ(host.Run("begin repeat Nap; until False; end."),
+              "The script was stopped after 0 seconds");
+    EXPECT_EQ(calls, 1);
+}
+
 // A routine that goes on and on is stopped inside itself by the time of the run, as is a callback
 // from native code, and the next run has the whole time again.
 TEST(ScriptLimits, ARunEndsAfterItsTimeInsideTheRoutineThatTakesIt) {
@@ -234,7 +249,13 @@ TEST(ScriptLimits, WorkGrowsWithWhatEachRoundDoes) {
         {"s := FormatDateTime(pattern, 0.5)", 10'000},       // and formatting each field
         {"d := d * 0.5 + 1", 21'000'000},
         {"one := two", 40'000},  // a part of a record copied
-        {"SetArrayLength(list, 0); SetArrayLength(list, 1000)", 200'000},  // a part made
+        {"SetArrayLength(list, 0); SetArrayLength(list, 1000)", 100'000},  // made and dropped
+        {"w := 'y'", 40'000'000},                                          // a buffer made
+        {"s := Uppercase(a)", 2'000},                                // an 8-bit text's case mapped
+        {"s := Trim(a)", 2'800},                                     // a text stepped through
+        {"i := StrToIntDef(digits, 0)", 310'000},                    // and a number read
+        {"try RaiseException(erCustomError, a) except end", 3'100},  // an error's long text
+        {"s := FloatToStr(d)", 6'600'000},                           // a real number written
         {"v := v + 1", 14'000'000},
         {"i := getpid", 1'300'000},
         {"try i := StrToInt(s) except end", 200'000},

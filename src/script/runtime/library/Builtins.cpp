@@ -13,6 +13,8 @@
 namespace quillix::script {
 namespace {
 
+constexpr std::int64_t kNumberTextWork = 32;
+
 long double Sqrt(long double number) {
     if (number < 0)
         RaiseError(ErrorCode::MathError);
@@ -22,10 +24,13 @@ long double Sqrt(long double number) {
 void RegisterNumbers(TScriptExec& exec) {
     exec.RegisterHostFunction("IntToStr", ScriptIntToStr);
     exec.RegisterHostFunction("Int64ToStr", [](qint64 n) { return QByteArray::number(n); });
-    exec.RegisterHostFunction("FloatToStr", [](long double x) { return FloatToStr(x); });
-    exec.RegisterHostFunction("StrToInt", StrToInt);
-    exec.RegisterHostFunction("StrToIntDef", ScriptStrToIntDef);
-    exec.RegisterHostFunction("StrToInt64", StrToInt64);
+    // Writing a real number's digits takes a few hundred nanoseconds.
+    exec.AddHostFunction("FloatToStr",
+                         WithWork(BindHostRoutine([](long double x) { return FloatToStr(x); }),
+                                  [](HostCall&) { return kNumberTextWork; }));
+    exec.RegisterHostFunction("StrToInt", StrToInt, TextWork::Scan);
+    exec.RegisterHostFunction("StrToIntDef", ScriptStrToIntDef, TextWork::Scan);
+    exec.RegisterHostFunction("StrToInt64", StrToInt64, TextWork::Scan);
     exec.RegisterHostFunction("StrToFloat", ScriptStrToFloat, TextWork::Parse);
 
     exec.RegisterHostFunction("Sin", [](long double x) { return std::sin(x); });

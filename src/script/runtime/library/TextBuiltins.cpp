@@ -129,11 +129,11 @@ void RegisterTextBuiltins(TScriptExec& exec) {
     exec.AddHostFunction("Insert", {Insert});
     exec.AddHostFunction("SetLength", {SetLength});
 
-    exec.RegisterHostFunction("Uppercase", FastUppercase);
-    exec.RegisterHostFunction("Lowercase", FastLowercase);
-    exec.RegisterHostFunction("AnsiUppercase", Uni_WideUpperCase);
-    exec.RegisterHostFunction("AnsiLowercase", Uni_WideLowerCase);
-    exec.RegisterHostFunction("Trim", TrimBlanks);
+    exec.RegisterHostFunction("Uppercase", FastUppercase, TextWork::Recode);
+    exec.RegisterHostFunction("Lowercase", FastLowercase, TextWork::Recode);
+    exec.RegisterHostFunction("AnsiUppercase", Uni_WideUpperCase, TextWork::Recode);
+    exec.RegisterHostFunction("AnsiLowercase", Uni_WideLowerCase, TextWork::Recode);
+    exec.RegisterHostFunction("Trim", TrimBlanks, TextWork::Scan);
 
     exec.RegisterHostFunction("Replicate", Replicate);
     exec.RegisterHostFunction("StringOfChar", Replicate);

@@ -126,6 +126,7 @@ bool Interpreter::RunProc(std::span<Value> parameters, std::uint32_t number) {
             EndRun();
     });
     const bool succeeded = Drive([&] {
+        clock_.Check();  // the native code that calls back may have taken any time before
         if (nestedRuns_ > kMaxNestedRuns)
             RaiseError(ErrorCode::OutOfStackRange);
         for (; pushed < parameters.size(); ++pushed)
@@ -200,24 +201,32 @@ bool Interpreter::Drive(const std::function<void()>& start) {
         } catch (Reraise& reraise) {
             error = std::move(reraise.error);
         } catch (const RunLimitReached& reached) {
-            limitReached_ = reached.limit;
-            error_ = {.code = ErrorCode::CustomError,
-                      .text = LimitText(reached.limit, clock_.Limit()),
-                      .proc = calls_.empty() ? kNone : calls_.back().proc,
-                      .position = next_->position};
-            if (hooks_.onError)
-                hooks_.onError(error_);
-            return false;
+            return StopAt(reached.limit);
         } catch (...) {
             error = LocateCurrentException();
             if (hooks_.onError)
                 hooks_.onError(error);
         }
-        // Raising and catching take far longer than an instruction does.
+        // Raising and catching take far longer than an instruction does, and copy the error's
+        // text several times.
         workLeft_ -= kErrorWork;
+        program_->Budget.SpendTextWork(error.text.size() * kErrorTextFactor);
+        if (clock_.Expired())
+            return StopAt(RunLimit::Time);
         if (!Unwind(std::move(error)))
             return false;
     }
+}
+
+bool Interpreter::StopAt(RunLimit limit) {
+    limitReached_ = limit;
+    error_ = {.code = ErrorCode::CustomError,
+              .text = LimitText(limit, clock_.Limit()),
+              .proc = calls_.empty() ? kNone : calls_.back().proc,
+              .position = next_->position};
+    if (hooks_.onError)
+        hooks_.onError(error_);
+    return false;
 }
 
 // Native frames cannot be suspended, so a pause waits until the nested runs have returned.
@@ -310,6 +319,7 @@ void Interpreter::Call(std::uint32_t number) {
     if (proc.IsExternal()) {
         HostCall call(*this);
         proc.Handler(call);
+        clock_.Check();  // whatever the call was priced, it may have taken any time
         return;
     }
     if (calls_.size() == kMaxCallDepth)
@@ -327,6 +337,7 @@ void Interpreter::CallVar(const Value& pointer) {
     if (target.number == 0 && target.code) {
         HostCall call(*this);
         CallNative(call, {.address = target.code, .self = target.self}, pointer.Type().Declaration);
+        clock_.Check();
     } else if (target.number == 0 || target.number == program_->MainProcIndex) {
         RaiseError(ErrorCode::OutOfProcRange);
     } else {

@@ -90,6 +90,8 @@ private:
     template <bool kHooked>
     void Execute();
     bool MustLeaveLoop() const;
+    // Ends the run for that limit: false, for Drive to return.
+    bool StopAt(RunLimit limit);
     void StartLimits();
     void NextSlice();
     void EndRun();

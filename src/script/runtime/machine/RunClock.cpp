@@ -1,6 +1,14 @@
 #include "script/runtime/machine/RunClock.h"
 
+#include <time.h>
+
 namespace quillix::script {
+
+CoarseClock::time_point CoarseClock::now() noexcept {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC_COARSE, &now);
+    return time_point(std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec));
+}
 
 void RunClock::Start(Clock::duration limit) {
     limit_ = limit;
@@ -8,7 +16,7 @@ void RunClock::Start(Clock::duration limit) {
 }
 
 void RunClock::Check() {
-    if (Clock::now() > deadline_)
+    if (Expired())
         throw RunLimitReached{RunLimit::Time};
 }
 

@@ -29,14 +29,16 @@ Buffer BufferOf(const Text& text) {
 Buffer BufferOf(const Variant& variant);
 
 // Puts a text or a Variant into a value that holds one of that kind. A buffer that only `content`
-// holds was just made, and its bytes count as work too.
+// holds was just made: its bytes count as work too, and so does making it, however short.
 template <typename Content>
 void PayAndStore(Value& value, Content content) {
     const Buffer buffer = BufferOf(content);
     ValueBudget& budget = *value.Type().Budget;
     budget.SpendBytes(buffer.bytes);
-    if (!buffer.isShared)
+    if (!buffer.isShared && buffer.bytes != 0) {
+        budget.SpendWork(kBufferWork);
         budget.SpendTextWork(static_cast<std::int64_t>(buffer.bytes));
+    }
     value.As<Content>() = std::move(content);
 }
 

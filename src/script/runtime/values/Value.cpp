@@ -154,13 +154,18 @@ void SetArrayLength(Value& array, std::int64_t length) {
     const auto size = static_cast<std::size_t>(length);
     const TScriptTypeRec& type = array.Type();
     auto& elements = array.As<BlockPtr>();
+    // Dropping an element takes about as long as making one, and copying one a unit.
+    const bool isOwn = elements.use_count() == 1;
+    if (isOwn && size < oldSize)
+        elements->Budget().SpendWork(static_cast<std::int64_t>(oldSize - size) * kValueWork);
     if (size == 0) {
         elements.reset();
-    } else if (elements.use_count() == 1) {
+    } else if (isOwn) {
         elements->Resize(size, *type.ElementType);
     } else {
         auto own = std::make_shared<Block>(*type.Budget);
         own->Resize(size, *type.ElementType);
+        type.Budget->SpendWork(static_cast<std::int64_t>(std::min(size, oldSize)));
         for (std::size_t i = 0; i < std::min(size, oldSize); ++i)
             (*own)[i].CopyFrom((*elements)[i]);
         elements = std::move(own);
