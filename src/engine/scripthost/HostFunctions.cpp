@@ -210,14 +210,29 @@ QString ReplaceText(const QString& text, const QString& from, const QString& to)
     return Replace(text, from, to);
 }
 
-QStringList SplitText(const QString& text, const QString& delimiter) {
-    std::size_t parts = 1;
+QStringList SplitText(const QString& text, const QString& delimiter, std::size_t& parts) {
+    parts = 1;
     for (qsizetype at = 0; !delimiter.isEmpty() && (at = text.indexOf(delimiter, at)) >= 0;
          at += delimiter.size()) {
         if (++parts > script::kMaxLiveValues)
             script::RaiseError(ErrorCode::OutOfMemory);
     }
     return WideSplitString(text, delimiter);
+}
+
+// Each piece is made, put into an array and dropped with it, several buffers each.
+HostFunction Splitting(const char* declaration) {
+    constexpr std::int64_t kPieceWork = 8;
+    auto count = std::make_shared<std::size_t>();
+    return Counting(
+        Bound(
+            declaration,
+            [count](const QString& text, const QString& delimiter) {
+                return SplitText(text, delimiter, *count);
+            },
+            script::TextWork::Scan),
+        count,
+        +[](const std::size_t& parts) { return static_cast<std::int64_t>(parts) * kPieceWork; });
 }
 
 QByteArray ReadContent(const QString& fileName) {
@@ -388,8 +403,7 @@ HostFunctions ContentFunctions() {
                  FileWriteContent),
         Scanning("procedure WideScanDir(const Dir: WideString; var Files: TStringsArray;"
                  "const IncludeSubfolders, IncludeHiddenFiles: Boolean; const Mask: WideString);"),
-        Bound("function WideSplitString(const Input, Delimiter: WideString): TStringsArray;",
-              SplitText, script::TextWork::Scan),
+        Splitting("function WideSplitString(const Input, Delimiter: WideString): TStringsArray;"),
     };
 }
 

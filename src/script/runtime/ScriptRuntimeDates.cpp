@@ -48,7 +48,7 @@ QString Formatted(const QString& pattern, TDateTime value) {
 // field, each other character is one, and a letter that stands for a date and a time writes both,
 // from patterns of their own. A long run takes a little for each of its letters too.
 std::int64_t FormattingWork(HostCall& call) {
-    constexpr std::int64_t kFieldWork = 8;
+    constexpr std::int64_t kFieldWork = 16;
     constexpr std::int64_t kDateAndTimeWork = 400;
     constexpr QStringView kPatternLetters = u"cdhmnstyz";
     const QString pattern = ValueToWideString(call[1]);
@@ -86,7 +86,10 @@ void RegisterDateTimeRuntime(TScriptExec& exec) {
     exec.RegisterHostFunction("Now", Now);
     exec.RegisterHostFunction("DateTimeToUnix", DateTimeToUnix);
     exec.RegisterHostFunction("UnixToDateTime", UnixToDateTime);
-    exec.RegisterHostFunction("DateToStr", [](TDateTime value) { return DateToStr(value); });
+    // It writes a date in the pattern of the locale, which takes about a microsecond.
+    exec.AddHostFunction("DateToStr",
+                         WithWork(BindHostRoutine([](TDateTime value) { return DateToStr(value); }),
+                                  [](HostCall&) { return std::int64_t{120}; }));
     exec.RegisterHostFunction(
         "StrToDate", [](const QString& text) { return StrToDate(text); }, TextWork::Parse);
     exec.AddHostFunction("FormatDateTime", WithWork(BindHostRoutine(Formatted), FormattingWork));

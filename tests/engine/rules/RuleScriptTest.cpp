@@ -241,7 +241,7 @@ TEST_F(RuleScript, WorkOnFilesCostsWhatItTakes) {
          " for i := 1 to 100000 do f := WideSplitString(w, 'abba');",
          true},
         {"w := WideReplaceStr(Replicate('x', 1000), 'x', 'a,');"
-         " for i := 1 to 70000 do f := WideSplitString(w, ',');",
+         " for i := 1 to 25000 do f := WideSplitString(w, ',');",
          true},
         {"w := WideReplaceStr(Replicate('x', 1000), 'x', UTF8Decode('ж'));"
          " for i := 1 to 800000 do b := WideSameText(w, FileName);",

@@ -249,13 +249,15 @@ TEST(ScriptLimits, WorkGrowsWithWhatEachRoundDoes) {
         {"s := FormatDateTime(pattern, 0.5)", 10'000},       // and formatting each field
         {"d := d * 0.5 + 1", 21'000'000},
         {"one := two", 40'000},  // a part of a record copied
-        {"SetArrayLength(list, 0); SetArrayLength(list, 1000)", 100'000},  // made and dropped
-        {"w := 'y'", 40'000'000},                                          // a buffer made
+        {"SetArrayLength(list, 0); SetArrayLength(list, 1000)", 66'000},  // made and dropped
+        {"w := 'y'", 34'000'000},                                         // a buffer made
         {"s := Uppercase(a)", 2'000},                                // an 8-bit text's case mapped
         {"s := Trim(a)", 2'800},                                     // a text stepped through
         {"i := StrToIntDef(digits, 0)", 310'000},                    // and a number read
         {"try RaiseException(erCustomError, a) except end", 3'100},  // an error's long text
-        {"s := FloatToStr(d)", 6'600'000},                           // a real number written
+        {"s := FloatToStr(d)", 2'300'000},                           // a real number written
+        {"s := DateToStr(d)", 2'800'000},                            // a date in the locale's way
+        {"s := FormatDateTime('d/d/d/d/d/d/d/d/d/d', 0.5)", 1'100'000},  // each field of it
         {"v := v + 1", 14'000'000},
         {"i := getpid", 1'300'000},
         {"try i := StrToInt(s) except end", 200'000},

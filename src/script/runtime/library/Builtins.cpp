@@ -13,7 +13,7 @@
 namespace quillix::script {
 namespace {
 
-constexpr std::int64_t kNumberTextWork = 32;
+constexpr std::int64_t kNumberTextWork = 150;
 
 long double Sqrt(long double number) {
     if (number < 0)
@@ -24,7 +24,7 @@ long double Sqrt(long double number) {
 void RegisterNumbers(TScriptExec& exec) {
     exec.RegisterHostFunction("IntToStr", ScriptIntToStr);
     exec.RegisterHostFunction("Int64ToStr", [](qint64 n) { return QByteArray::number(n); });
-    // Writing a real number's digits takes a few hundred nanoseconds.
+    // Writing a real number's digits takes up to a microsecond or two.
     exec.AddHostFunction("FloatToStr",
                          WithWork(BindHostRoutine([](long double x) { return FloatToStr(x); }),
                                   [](HostCall&) { return kNumberTextWork; }));

@@ -154,10 +154,11 @@ void SetArrayLength(Value& array, std::int64_t length) {
     const auto size = static_cast<std::size_t>(length);
     const TScriptTypeRec& type = array.Type();
     auto& elements = array.As<BlockPtr>();
-    // Dropping an element takes about as long as making one, and copying one a unit.
+    // Dropping an element, with what it holds, takes twice as long as making one, and copying one
+    // a unit.
     const bool isOwn = elements.use_count() == 1;
     if (isOwn && size < oldSize)
-        elements->Budget().SpendWork(static_cast<std::int64_t>(oldSize - size) * kValueWork);
+        elements->Budget().SpendWork(static_cast<std::int64_t>(oldSize - size) * 2 * kValueWork);
     if (size == 0) {
         elements.reset();
     } else if (isOwn) {
