@@ -237,6 +237,7 @@ TEST_F(RuleScript, WorkOnFilesCostsWhatItTakes) {
         {"w := Replicate('x', 10000);"
          " for i := 1 to 150000 do w := WideChangeFileExt(w, '.x');",
          true},
+        {"w := Replicate('x', 10000); for i := 1 to 350000 do s := WideExtractFileDir(w);", true},
         {"w := WideReplaceStr(Replicate('x', 10000), 'x', 'ab');"
          " for i := 1 to 100000 do f := WideSplitString(w, 'abba');",
          true},

@@ -250,7 +250,9 @@ TEST(ScriptLimits, WorkGrowsWithWhatEachRoundDoes) {
         {"d := d * 0.5 + 1", 21'000'000},
         {"one := two", 40'000},  // a part of a record copied
         {"SetArrayLength(list, 0); SetArrayLength(list, 1000)", 66'000},  // made and dropped
-        {"w := 'y'", 34'000'000},                                         // a buffer made
+        {"list2 := list; SetArrayLength(list2, 999)", 57'000},       // copied when it is shared
+        {"s := v1", 14'000'000},                                     // a Variant read
+        {"w := 'y'", 34'000'000},                                    // a buffer made
         {"s := Uppercase(a)", 2'000},                                // an 8-bit text's case mapped
         {"s := Trim(a)", 2'800},                                     // a text stepped through
         {"i := StrToIntDef(digits, 0)", 310'000},                    // and a number read
@@ -276,7 +278,7 @@ TEST(ScriptLimits, WorkGrowsWithWhatEachRoundDoes) {
             procedure Take(var texts: TTexts); external 'getpid@libc.so.6';
             var v, v1, v2: Variant; i, r: Integer; s, a, b, p, digits, pattern: string;
                 w, x: WideString; d: Double;
-                one, two: TRecord; list: TTexts;
+                one, two: TRecord; list, list2: TTexts;
             begin
               v := 0; a := Replicate('x', 1000000); b := Replicate('x', 1000000);
               p := Replicate('x', 40) + 'y'; x := a; SetArrayLength(list, 1000);

@@ -290,6 +290,9 @@ void WideStringToValue(Value& value, QString text) {
 void AssignValue(Value& dest, const Value& source) {
     Value& to = Followed(dest);
     const Value& from = Followed(source);
+    // Reading a Variant takes as long as making one.
+    if (from.Base() == BaseType::Variant && to.Base() != BaseType::Variant && to.Type().Budget)
+        to.Type().Budget->SpendWork(kVariantWork);
     switch (to.Base()) {
     case BaseType::Byte:
     case BaseType::Word:

@@ -155,7 +155,7 @@ void SetArrayLength(Value& array, std::int64_t length) {
     const TScriptTypeRec& type = array.Type();
     auto& elements = array.As<BlockPtr>();
     // Dropping an element, with what it holds, takes twice as long as making one, and copying one
-    // a unit.
+    // a unit; each copy is dropped in its turn.
     const bool isOwn = elements.use_count() == 1;
     if (isOwn && size < oldSize)
         elements->Budget().SpendWork(static_cast<std::int64_t>(oldSize - size) * 2 * kValueWork);
@@ -166,7 +166,8 @@ void SetArrayLength(Value& array, std::int64_t length) {
     } else {
         auto own = std::make_shared<Block>(*type.Budget);
         own->Resize(size, *type.ElementType);
-        type.Budget->SpendWork(static_cast<std::int64_t>(std::min(size, oldSize)));
+        type.Budget->SpendWork(static_cast<std::int64_t>(std::min(size, oldSize)) *
+                               (1 + 2 * kValueWork));
         for (std::size_t i = 0; i < std::min(size, oldSize); ++i)
             (*own)[i].CopyFrom((*elements)[i]);
         elements = std::move(own);
