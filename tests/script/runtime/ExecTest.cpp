@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <span>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -234,37 +235,7 @@ TEST(ScriptLimits, ARunEndsAfterItsTimeInsideTheRoutineThatTakesIt) {
 
 // Each loop would end by itself after twice the rounds that its work allows, and within a
 // fraction of the instructions.
-TEST(ScriptLimits, WorkGrowsWithWhatEachRoundDoes) {
-    const std::pair<const char*, int> cases[] = {
-        {"s := '0' + s", 320'000},                    // 64 bytes of copies a unit
-        {"w := '0' + w", 226'000},                    // a WideString character is two bytes
-        {"Insert('0', s, 1)", 320'000},               // what moves in place counts as well
-        {"s := s + 'x'; i := Pos('/', s)", 320'000},  // a search counts the text that it is given
-        {"if a < b then i := 1", 24'400},             // and a comparison what it reads,
-        {"if a = x then i := 1", 2'900},              // what it converts to compare
-        {"i := Pos(p, a)", 1'500},                    // and the steps of a search for a long part
-        {"Take(list)", 13'000},                       // each value handed to native code
-        {"if v1 = v2 then i := 1", 24'400},           // two texts in Variants, what it reads
-        {"try d := StrToFloat(digits) except end", 69'000},  // parsing each character
-        {"s := FormatDateTime(pattern, 0.5)", 10'000},       // and formatting each field
-        {"d := d * 0.5 + 1", 21'000'000},
-        {"one := two", 40'000},  // a part of a record copied
-        {"SetArrayLength(list, 0); SetArrayLength(list, 1000)", 66'000},  // made and dropped
-        {"list2 := list; SetArrayLength(list2, 999)", 57'000},       // copied when it is shared
-        {"s := v1", 14'000'000},                                     // a Variant read
-        {"w := 'y'", 34'000'000},                                    // a buffer made
-        {"s := Uppercase(a)", 2'000},                                // an 8-bit text's case mapped
-        {"s := Trim(a)", 2'800},                                     // a text stepped through
-        {"i := StrToIntDef(digits, 0)", 310'000},                    // and a number read
-        {"try RaiseException(erCustomError, a) except end", 3'100},  // an error's long text
-        {"s := FloatToStr(d)", 2'300'000},                           // a real number written
-        {"s := DateToStr(d)", 2'800'000},                            // a date in the locale's way
-        {"s := FormatDateTime('d/d/d/d/d/d/d/d/d/d', 0.5)", 1'100'000},  // each field of it
-        {"v := v + 1", 14'000'000},
-        {"i := getpid", 1'300'000},
-        {"try i := StrToInt(s) except end", 200'000},
-        {"a := IntToStr(r)", 12'000'000},  // a call of a routine
-    };
+void ExpectEachRoundToCostItsWork(std::span<const std::pair<const char*, int>> cases) {
     for (const auto& [body, rounds] : cases) {
         SCOPED_TRACE(body);
         TestHost host;
@@ -291,6 +262,47 @@ TEST(ScriptLimits, WorkGrowsWithWhatEachRoundDoes) {
         EXPECT_GT(done, rounds / 3);
         EXPECT_LT(done, rounds * 2 / 3);
     }
+}
+
+TEST(ScriptLimits, WorkGrowsWithWhatEachRoundDoes) {
+    const std::pair<const char*, int> cases[] = {
+        {"s := '0' + s", 320'000},                    // 64 bytes of copies a unit
+        {"w := '0' + w", 226'000},                    // a WideString character is two bytes
+        {"Insert('0', s, 1)", 320'000},               // what moves in place counts as well
+        {"s := s + 'x'; i := Pos('/', s)", 320'000},  // a search counts the text that it is given
+        {"if a < b then i := 1", 24'400},             // and a comparison what it reads,
+        {"if a = x then i := 1", 2'900},              // what it converts to compare
+        {"i := Pos(p, a)", 1'500},                    // and the steps of a search for a long part
+        {"Take(list)", 13'000},                       // each value handed to native code
+        {"if v1 = v2 then i := 1", 24'400},           // two texts in Variants, what it reads
+        {"try d := StrToFloat(digits) except end", 69'000},  // parsing each character
+        {"s := FormatDateTime(pattern, 0.5)", 10'000},       // and formatting each field
+        {"d := d * 0.5 + 1", 21'000'000},
+        {"one := two", 40'000},  // a part of a record copied
+        {"SetArrayLength(list, 0); SetArrayLength(list, 1000)", 66'000},  // made and dropped
+        {"v := v + 1", 14'000'000},
+        {"i := getpid", 1'300'000},
+        {"try i := StrToInt(s) except end", 200'000},
+        {"a := IntToStr(r)", 12'000'000},  // a call of a routine
+    };
+    ExpectEachRoundToCostItsWork(cases);
+}
+
+// The routines that go through what they are given in steps of their own, or make many values.
+TEST(ScriptLimits, WorkGrowsWithWhatEachRoutineDoes) {
+    const std::pair<const char*, int> cases[] = {
+        {"list2 := list; SetArrayLength(list2, 999)", 57'000},       // copied when it is shared
+        {"s := v1", 14'000'000},                                     // a Variant read
+        {"w := 'y'", 34'000'000},                                    // a buffer made
+        {"s := Uppercase(a)", 2'000},                                // an 8-bit text's case mapped
+        {"s := Trim(a)", 2'800},                                     // a text stepped through
+        {"i := StrToIntDef(digits, 0)", 310'000},                    // and a number read
+        {"try RaiseException(erCustomError, a) except end", 3'100},  // an error's long text
+        {"s := FloatToStr(d)", 2'300'000},                           // a real number written
+        {"s := DateToStr(d)", 2'800'000},                            // a date in the locale's way
+        {"s := FormatDateTime('d/d/d/d/d/d/d/d/d/d', 0.5)", 1'100'000},  // each field of it
+    };
+    ExpectEachRoundToCostItsWork(cases);
 }
 
 TEST(ScriptErrors, CodesWrapAndImportNamesEndAtTheFirstControlCharacter) {
