@@ -14,7 +14,9 @@
 #include "platform/Interruption.h"
 #include "platform/TextSearch.h"
 #include "script/runtime/HostBinding.h"
+#include "script/runtime/ScriptError.h"
 #include "script/runtime/values/Arithmetic.h"
+#include "script/runtime/values/TextMemory.h"
 #include "unicode/runtime/CharClasses.h"
 #include "unicode/runtime/CodePages.h"
 #include "unicode/runtime/WideFind.h"
@@ -71,6 +73,14 @@ HostFunction Searching(const char* declaration, Callable routine,
                        script::TextWork work = script::TextWork::Whole) {
     return Costing(Bound(declaration, std::move(routine), work), 0,
                    [](HostCall& call) { return script::SearchWork(call, 1, 2); });
+}
+
+// A search that stops at its first match pays for what it read (see PayingForWhatItRead).
+template <typename Callable>
+HostFunction Finding(const char* declaration, Callable routine, std::size_t from = 0) {
+    HostFunction function = Bound(declaration, std::move(routine), script::TextWork::Part);
+    function.routine = script::PayingForWhatItRead(std::move(function.routine), 1, 2, from);
+    return function;
 }
 
 template <typename Callable>
@@ -187,6 +197,12 @@ void ArraySetLength(HostCall& call) {
     script::SetArrayLength(call[0], script::GetInt(call[1]));
 }
 
+// On the script's text itself, so that deleting from its front moves nothing (see DeleteUnits).
+void DeleteFromText(HostCall& call) {
+    script::RequireCallable(call[0].Holds<QString>());
+    script::DeleteUnits<QString>(call[0], script::GetInt(call[1]), script::GetInt(call[2]));
+}
+
 // A script chooses how large the next results get, so they keep to the runtime's limits.
 
 void SetTextLength(QString& text, int length) {
@@ -270,12 +286,12 @@ HostFunctions TextFunctions() {
         Bound("procedure WideInsert(const Substr: WideString; var Dest: WideString; "
               "Index: Integer);",
               InsertText),
-        Bound("procedure WideDelete(var S: WideString; Index, Count: Integer);", WideDelete),
+        {"procedure WideDelete(var S: WideString; Index, Count: Integer);", {DeleteFromText}},
         Bound("function WideCopy(const S: WideString; Index, Count: Integer): WideString;",
               WideCopy, script::TextWork::Part),
-        Searching("function WidePos(const SubStr, S: WideString): Integer;", WidePos),
-        Searching("function WidePosEx(const SubStr, S: WideString; Offset: Cardinal): Integer;",
-                  WidePosEx),
+        Finding("function WidePos(const SubStr, S: WideString): Integer;", WidePos),
+        Finding("function WidePosEx(const SubStr, S: WideString; Offset: Cardinal): Integer;",
+                WidePosEx, 3),
         Bound("function WideGetChar(const S: WideString; Index: Integer): WideChar;", WideGetChar,
               script::TextWork::Part),
         Bound("function WideToAnsi(const WS: WideString): string;", WideToAnsi,

@@ -1,5 +1,6 @@
 #include "script/runtime/HostBinding.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "platform/TextSearch.h"
@@ -121,6 +122,25 @@ HostRoutine WithWork(HostRoutine routine, std::function<std::int64_t(HostCall&)>
     routine.handler = [more = std::move(more), inner = std::move(routine.handler)](HostCall& call) {
         call.SpendWork(more(call));
         inner(call);
+    };
+    return routine;
+}
+
+HostRoutine PayingForWhatItRead(HostRoutine routine, std::size_t part, std::size_t text,
+                                std::size_t from) {
+    routine.handler = [=, inner = std::move(routine.handler)](HostCall& call) {
+        inner(call);
+        const qsizetype length = TextLength(call[text]);
+        const qsizetype partLength = TextLength(call[part]);
+        const qsizetype start =
+            from == 0 ? 0 : std::clamp<std::int64_t>(GetInt64(call[from]) - 1, 0, length);
+        const std::int64_t found = GetInt64(call[0]);
+        const qsizetype end =
+            found > 0 ? std::min<std::int64_t>(found - 1 + partLength, length) : length;
+        const qsizetype read = std::max<qsizetype>(end - start, 0);
+        const qsizetype unitSize = call[text].Holds<QString>() ? 2 : 1;
+        call.SpendTextWork((read + partLength) * unitSize);
+        call.SpendWork(kRoutineCallWork + SearchSteps(read, partLength) / kSearchStepsPerWork);
     };
     return routine;
 }

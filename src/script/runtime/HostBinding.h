@@ -168,6 +168,14 @@ HostRoutine BindHostRoutine(Callable routine, TextWork work = TextWork::Whole) {
 // A routine that costs `more` besides, as the call tells it before the routine runs.
 HostRoutine WithWork(HostRoutine routine, std::function<std::int64_t(HostCall&)> more);
 
+// A search that stops at its first match pays once it has returned, for what it read: the part,
+// and the text from where it began to the end of the match, or to the text's end without one,
+// with the steps through those of a part too long for the direct search (see FindText), and the
+// call. Item 0 is the 1-based place found, or 0; `from`, unless 0, is the item of the 1-based place
+// where the search began. Bind the routine with TextWork::Part, which pays for none of this.
+HostRoutine PayingForWhatItRead(HostRoutine routine, std::size_t part, std::size_t text,
+                                std::size_t from = 0);
+
 // What a search for the text in item `part` within that in item `text` costs beside reading them:
 // with a part too long for the direct search, its steps through both (see FindText).
 std::int64_t SearchWork(HostCall& call, std::size_t part, std::size_t text);

@@ -137,6 +137,29 @@ TEST_F(RuleScript, AHeavyScriptThatEndsIsNotStopped) {
     folder.Write("text.txt", text);
     const QString lines = QString::number(text.count('\n'));
     const std::pair<const char*, QString> cases[] = {
+        // Taking each line off the front of the text, as a string and as a WideString.
+        {R"(var s: string; p, n: Integer;
+            begin
+              s := FileReadContent(FilePath);
+              while s <> '' do begin
+                p := Pos(#10, s);
+                Delete(s, 1, p);
+                n := n + 1;
+              end;
+              FileName := IntToStr(n);
+            end.)",
+         lines},
+        {R"(var s: WideString; p, n: Integer;
+            begin
+              s := UTF8Decode(FileReadContent(FilePath));
+              while s <> '' do begin
+                p := WidePosEx(#10, s, 1);
+                WideDelete(s, 1, p);
+                n := n + 1;
+              end;
+              FileName := IntToStr(n);
+            end.)",
+         lines},
         {R"(var s: string; i, n: Integer;
             begin
               s := FileReadContent(FilePath);

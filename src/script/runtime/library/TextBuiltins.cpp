@@ -80,12 +80,8 @@ void StrSet(HostCall& call) {
 }
 
 void Delete(HostCall& call) {
-    const qsizetype length = StringVariable(call[0]).size();
-    const qsizetype from = GetInt(call[1]);
-    const qsizetype count = GetInt(call[2]);
-    if (from >= 1 && count > 0)
-        TextToChange<QByteArray>(call[0], length, std::max<qsizetype>(length - from + 1, 0))
-            .remove(from - 1, count);
+    StringVariable(call[0]);
+    DeleteUnits<QByteArray>(call[0], GetInt(call[1]), GetInt(call[2]));
 }
 
 void Insert(HostCall& call) {
@@ -115,11 +111,12 @@ void SetLength(HostCall& call) {
 
 void RegisterTextBuiltins(TScriptExec& exec) {
     exec.RegisterHostFunction("Length", Length<QByteArray>, TextWork::Part);
-    const auto searchWork = [](HostCall& call) { return SearchWork(call, 1, 2); };
-    exec.AddHostFunction("Pos", WithWork(BindHostRoutine(Pos<QByteArray>), searchWork));
+    exec.AddHostFunction(
+        "Pos", PayingForWhatItRead(BindHostRoutine(Pos<QByteArray>, TextWork::Part), 1, 2));
     exec.RegisterHostFunction("Copy", Copy<QByteArray>, TextWork::Part);
     exec.RegisterHostFunction(kWideLengthProc, Length<QString>, TextWork::Part);
-    exec.AddHostFunction(kWidePosProc, WithWork(BindHostRoutine(Pos<QString>), searchWork));
+    exec.AddHostFunction(kWidePosProc,
+                         PayingForWhatItRead(BindHostRoutine(Pos<QString>, TextWork::Part), 1, 2));
     exec.RegisterHostFunction(kWideCopyProc, Copy<QString>, TextWork::Part);
 
     exec.AddHostFunction("StrGet", {StrGet});

@@ -66,6 +66,19 @@ Text& TextToChange(Value& value, qsizetype newLength) {
     return TextToChange<Text>(value, newLength, newLength);
 }
 
+// Deletes `count` units from the 1-based place `from` of the value's text, paying for what moves:
+// the units after the gap, or none where the gap starts the text, since the text then only begins
+// later in its buffer.
+template <typename Text>
+void DeleteUnits(Value& value, qsizetype from, qsizetype count) {
+    const qsizetype length = value.As<Text>().size();
+    if (from < 1 || from > length || count <= 0)
+        return;
+    count = std::min(count, length - from + 1);
+    const qsizetype after = length - (from - 1) - count;
+    TextToChange<Text>(value, length - count, from == 1 ? 0 : after).remove(from - 1, count);
+}
+
 // Adds up buffers. What is shared is visited once, so the cost is linear in the live values.
 class BufferCensus {
 public:
