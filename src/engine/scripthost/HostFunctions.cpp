@@ -197,10 +197,19 @@ void ArraySetLength(HostCall& call) {
     script::SetArrayLength(call[0], script::GetInt(call[1]));
 }
 
-// On the script's text itself, so that deleting from its front moves nothing (see DeleteUnits).
+// These two change the script's text itself, so that deleting from its front moves nothing and
+// inserting there only the part (see DeleteUnits and InsertUnits).
+
 void DeleteFromText(HostCall& call) {
     script::RequireCallable(call[0].Holds<QString>());
     script::DeleteUnits<QString>(call[0], script::GetInt(call[1]), script::GetInt(call[2]));
+}
+
+void InsertIntoText(HostCall& call) {
+    script::RequireCallable(call[1].Holds<QString>());
+    if (call[0].Holds<QByteArray>())  // made for the call
+        call.SpendTextWork(call[0].As<QByteArray>().size() * script::kConversionFactor);
+    script::InsertUnits(call[1], script::ValueToWideString(call[0]), script::GetInt(call[2]));
 }
 
 // A script chooses how large the next results get, so they keep to the runtime's limits.
@@ -210,11 +219,6 @@ void SetTextLength(QString& text, int length) {
         script::RaiseError(ErrorCode::OutOfRange);
     script::RequireTextLength(length);
     WideSetLength(text, length);
-}
-
-void InsertText(const QString& part, QString& text, int index) {
-    script::RequireTextLength(text.size() + part.size());
-    WideInsert(part, text, index);
 }
 
 template <auto Replace>
@@ -283,9 +287,8 @@ HostFunctions TextFunctions() {
         {"procedure WideArraySetLength(var S: TStringsArray; NewLength: Integer);",
          {ArraySetLength}},
         Bound("procedure WideSetLength(var S: WideString; NewLength: Integer);", SetTextLength),
-        Bound("procedure WideInsert(const Substr: WideString; var Dest: WideString; "
-              "Index: Integer);",
-              InsertText),
+        {"procedure WideInsert(const Substr: WideString; var Dest: WideString; Index: Integer);",
+         {InsertIntoText}},
         {"procedure WideDelete(var S: WideString; Index, Count: Integer);", {DeleteFromText}},
         Bound("function WideCopy(const S: WideString; Index, Count: Integer): WideString;",
               WideCopy, script::TextWork::Part),

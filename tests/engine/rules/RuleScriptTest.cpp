@@ -137,6 +137,13 @@ TEST_F(RuleScript, AHeavyScriptThatEndsIsNotStopped) {
     folder.Write("text.txt", text);
     const QString lines = QString::number(text.count('\n'));
     const std::pair<const char*, QString> cases[] = {
+        // Building a text at its front, as a string and as a WideString.
+        {"var s: string; i: Integer; begin for i := 1 to 200000 do Insert('x', s, 1);"
+         " FileName := IntToStr(Length(s)); end.",
+         "200000"},
+        {"var s: WideString; i: Integer; begin for i := 1 to 200000 do WideInsert('x', s, 1);"
+         " FileName := IntToStr(WideLength(s)); end.",
+         "200000"},
         // Taking each line off the front of the text, as a string and as a WideString.
         {R"(var s: string; p, n: Integer;
             begin

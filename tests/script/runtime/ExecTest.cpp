@@ -268,7 +268,7 @@ TEST(ScriptLimits, WorkGrowsWithWhatEachRoundDoes) {
     const std::pair<const char*, int> cases[] = {
         {"s := '0' + s", 320'000},                    // 64 bytes of copies a unit
         {"w := '0' + w", 226'000},                    // a WideString character is two bytes
-        {"Insert('0', s, 1)", 320'000},               // what moves in place counts as well
+        {"Insert('0', s, 2)", 320'000},               // what moves in place counts as well
         {"s := s + 'x'; i := Pos('/', s)", 320'000},  // a search counts the text that it is given
         {"if a < b then i := 1", 24'400},             // and a comparison what it reads,
         {"if a = x then i := 1", 2'900},              // what it converts to compare

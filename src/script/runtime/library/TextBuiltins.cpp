@@ -85,11 +85,8 @@ void Delete(HostCall& call) {
 }
 
 void Insert(HostCall& call) {
-    const QByteArray part = ValueToAnsiString(call[0]);
-    const qsizetype length = StringVariable(call[1]).size();
-    const qsizetype index = std::clamp<qsizetype>(GetInt(call[2]), 1, length + 1) - 1;
-    TextToChange<QByteArray>(call[1], length + part.size(), length - index + part.size())
-        .insert(index, part);
+    StringVariable(call[1]);
+    InsertUnits(call[1], ValueToAnsiString(call[0]), GetInt(call[2]));
 }
 
 void SetLength(HostCall& call) {

@@ -66,17 +66,30 @@ Text& TextToChange(Value& value, qsizetype newLength) {
     return TextToChange<Text>(value, newLength, newLength);
 }
 
-// Deletes `count` units from the 1-based place `from` of the value's text, paying for what moves:
-// the units after the gap, or none where the gap starts the text, since the text then only begins
-// later in its buffer.
+// Deletes `count` units from the 1-based place `from` of the value's text, paying for the call and
+// for what moves: the units after the gap, or none where the gap starts the text, since the text
+// then only begins later in its buffer.
 template <typename Text>
 void DeleteUnits(Value& value, qsizetype from, qsizetype count) {
+    value.Type().Budget->SpendWork(kRoutineCallWork);
     const qsizetype length = value.As<Text>().size();
     if (from < 1 || from > length || count <= 0)
         return;
     count = std::min(count, length - from + 1);
     const qsizetype after = length - (from - 1) - count;
     TextToChange<Text>(value, length - count, from == 1 ? 0 : after).remove(from - 1, count);
+}
+
+// Inserts `part` before the 1-based place `at`, kept within the value's text, paying for the call
+// and for what moves: the part and the units after it, or at the front the part alone, since a
+// text keeps room before it as it does after it.
+template <typename Text>
+void InsertUnits(Value& value, const Text& part, qsizetype at) {
+    value.Type().Budget->SpendWork(kRoutineCallWork);
+    const qsizetype length = value.As<Text>().size();
+    const qsizetype index = std::clamp<qsizetype>(at, 1, length + 1) - 1;
+    const qsizetype moved = (index == 0 ? 0 : length - index) + part.size();
+    TextToChange<Text>(value, length + part.size(), moved).insert(index, part);
 }
 
 // Adds up buffers. What is shared is visited once, so the cost is linear in the live values.
