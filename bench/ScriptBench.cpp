@@ -137,6 +137,9 @@ constexpr PricedKind kPricedKinds[] = {
      "ExceptionParam) end",
      3'000},
     {"path_change_ext", "w2 := WideChangeFileExt(w, '.x')", 300'000},
+    {"text_search_found", "n := Pos('y', fy)", 3'000'000},
+    {"text_delete_front", "Delete(dl, 1, 1); dl := dl + 'x'", 3'000'000},
+    {"text_insert_front", "WideInsert('x', w2, 1); if r mod 100000 = 0 then w2 := ''", 3'000'000},
     {"path_parts",
      "w2 := WideExtractFileName(pw) + WideExtractFileExt(pw) + WideExtractFilePath(pw)", 100'000},
 };
@@ -167,7 +170,7 @@ void script_work_units(benchmark::State& state) {
         type TRecord = record parts: array[0..9999] of Integer; end;
         var r, n: Integer; s, t, a: string; w, w2, c, p: WideString; d: Double; v: Variant;
             one, two: TRecord; list: array of string; f, f2, f3: TStringsArray;
-            lg, bl, lm: string; sp, wbl, pw: WideString;
+            lg, bl, lm, fy, dl: string; sp, wbl, pw: WideString;
         const Big = ')" + big.toUtf8() +
                               R"('; Folder = ')" + many.toUtf8() + R"(';
             Long = 'xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxy';
@@ -179,6 +182,7 @@ void script_work_units(benchmark::State& state) {
           for r := 1 to 100 do p := p + '/folder';
           lg := Replicate('1', 1000); bl := Replicate(' ', 500) + 'x' + Replicate(' ', 500);
           wbl := bl; lm := Replicate('x', 100000); WideArraySetLength(f3, 1000);
+          fy := Replicate('x', 100000); fy[20] := 'y'; dl := Replicate('x', 100000);
           for r := 1 to 500 do begin sp := sp + 'a,'; pw := pw + 'a/'; end;
           for r := 1 to )" + QByteArray::number(kind.rounds) +
                               " do begin " + kind.body + "; end; end.";
