@@ -51,6 +51,12 @@ TEST_F(HostRoutines, ChangeTheirVarParameters) {
     const QString cases[][2] = {
         {"W := 'aé'; WideInsert(W, W, 2); Say(W);", "aaéé"},
         {"W := 'aébc'; WideDelete(W, 2, 2); Say(W);", "ac"},
+        // The script's own text is changed in place, with the positions kept as the routines keep
+        // them.
+        {"W := 'abcd'; WideDelete(W, 3, 2147483647); WideDelete(W, 0, 1); Say(W);", "ab"},
+        {"W := 'abcd'; WideDelete(W, 1, 1); WideDelete(W, 2147483647, 1); Say(W);", "bcd"},
+        {"W := 'abcd'; WideInsert('-', W, 0); WideInsert('+', W, 2147483647); Say(W);", "-abcd+"},
+        {"W := 'abcd'; WideInsert('é', W, 3); WideInsert('', W, 1); Say(W);", "abécd"},
         {"W := 'éa'; WideSetLength(W, 1); WideSetLength(W, 2); Say(W = 'é'#0);", "True"},
         {"A := WideSplitString('a,b', ','); WideArraySetLength(A, 3); Say(A[1] + A[2] + '.');",
          "b."},
