@@ -13,6 +13,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <iterator>
 #include <optional>
@@ -128,24 +129,36 @@ ThunarFile ReadThunarFile(const QString& text, const QString& path) {
     return file;
 }
 
-// The line end that the file uses, judged by its first; a file of one line gets a line feed.
+// The line end that the file uses, judged by its first: LF, CR LF or a lone CR. A file of one
+// line gets a line feed.
 QString LineEnd(const QString& text) {
-    const qsizetype feed = text.indexOf(u'\n');
-    return feed > 0 && text[feed - 1] == u'\r' ? QStringLiteral("\r\n") : QStringLiteral("\n");
+    const auto end =
+        std::find_if(text.begin(), text.end(), [](QChar c) { return c == u'\n' || c == u'\r'; });
+    if (end == text.end() || *end == u'\n')
+        return QStringLiteral("\n");
+    return end + 1 != text.end() && end[1] == u'\n' ? QStringLiteral("\r\n") : QStringLiteral("\r");
 }
 
 // The length of the line end that starts at `at`, or 0.
 qsizetype LineEndAt(const QString& text, qsizetype at) {
-    if (at < text.size() && text[at] == u'\n')
-        return 1;
-    return at + 1 < text.size() && text[at] == u'\r' && text[at + 1] == u'\n' ? 2 : 0;
+    if (at >= text.size() || (text[at] != u'\n' && text[at] != u'\r'))
+        return 0;
+    return text[at] == u'\r' && at + 1 < text.size() && text[at + 1] == u'\n' ? 2 : 1;
 }
 
 // The length of the line end that stops just before `at`, or 0.
 qsizetype LineEndBefore(const QString& text, qsizetype at) {
-    if (at == 0 || text[at - 1] != u'\n')
+    if (at == 0)
+        return 0;
+    if (text[at - 1] == u'\r')
+        return at < text.size() && text[at] == u'\n' ? 0 : 1;  // not inside a CR LF
+    if (text[at - 1] != u'\n')
         return 0;
     return at >= 2 && text[at - 2] == u'\r' ? 2 : 1;
+}
+
+bool StartsLine(const QString& text, qsizetype at) {
+    return at == 0 || LineEndBefore(text, at) > 0;
 }
 
 bool IsBlank(QChar c) {
@@ -159,7 +172,7 @@ void InsertThunarAction(QString& text, qsizetype rootEnd, const QString& action)
     qsizetype lineStart = rootEnd;
     while (lineStart > 0 && IsBlank(text[lineStart - 1]))
         --lineStart;
-    if (lineStart == 0 || text[lineStart - 1] == u'\n')
+    if (StartsLine(text, lineStart))
         text.insert(lineStart, action + LineEnd(text));
     else
         text.insert(rootEnd, LineEnd(text) + action);
@@ -174,7 +187,7 @@ void RemoveThunarAction(QString& text, qsizetype begin, qsizetype end) {
     qsizetype last = end;
     while (last < text.size() && IsBlank(text[last]))
         ++last;
-    if ((first == 0 || text[first - 1] == u'\n') && LineEndAt(text, last) > 0) {
+    if (StartsLine(text, first) && LineEndAt(text, last) > 0) {
         text.remove(first, last + LineEndAt(text, last) - first);
     } else if (QStringView(text).sliced(end).startsWith(u"</") && LineEndBefore(text, begin) > 0) {
         const qsizetype lineEnd = LineEndBefore(text, begin);
@@ -206,6 +219,10 @@ QByteArray ThunarSeed() {
 }
 
 QString Decoded(const QByteArray& bytes, const QString& path) {
+    // Thunar's parser refuses the file before its first tag, so it shows none of its actions.
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        throw EReadError("Cannot read the actions in \"" + path +
+                         "\": it begins with a byte order mark, which Thunar cannot read either.");
     QString text = QString::fromUtf8(bytes);
     if (text.toUtf8() != bytes)
         throw EReadError("Cannot read the actions in \"" + path + "\": it is not UTF-8.");

@@ -319,11 +319,20 @@ TEST(ShellRegistration, ThunarsActionIsMergedIntoTheUsersAndTakenOutAgain) {
     EXPECT_EQ(desktop.config.Read("Thunar/uca.xml"), kUserActions);
 
     // A file that cannot be read is left as it is, and nothing else is written.
-    for (const QByteArray unreadable :
-         {"<actions><action>", "<actions/>", "<actions>\xE9</actions>"}) {
+    for (const auto& [unreadable, reason] : std::initializer_list<std::pair<QByteArray, QString>>{
+             {"<actions><action>", "Premature end of document."},
+             {"<actions/>", "they have no end tag."},
+             {"<actions>\xE9</actions>", "it is not UTF-8."},
+             {"\xEF\xBB\xBF<actions></actions>",
+              "it begins with a byte order mark, which Thunar cannot read either."}}) {
         const QStringList before = desktop.user.Entries();
         desktop.config.Write("Thunar/uca.xml", unreadable);
-        EXPECT_THROW(registration.RegisterFolderVerb(true), Exception);
+        try {
+            registration.RegisterFolderVerb(true);
+            ADD_FAILURE() << "read " << unreadable.toStdString();
+        } catch (const Exception& error) {
+            EXPECT_TRUE(error.Message().endsWith(reason)) << error.Message().toStdString();
+        }
         EXPECT_EQ(desktop.config.Read("Thunar/uca.xml"), unreadable);
         EXPECT_EQ(desktop.user.Entries(), before);
         EXPECT_FALSE(registration.IsFolderVerbRegistered());
@@ -353,10 +362,9 @@ TEST(ShellRegistration, ThunarsFileComesBackByteForByteInEveryLayout) {
     const FakeDesktop desktop;
     const ShellRegistration registration("/bin/quillix");
     for (const QByteArray& lineFeeds : layouts) {
-        for (const QByteArray& original :
-             {lineFeeds, QByteArray(lineFeeds).replace("\n", "\r\n")}) {
+        for (const QByteArray lineEnd : {"\n", "\r\n", "\r"}) {
+            const QByteArray original = QByteArray(lineFeeds).replace("\n", lineEnd);
             SCOPED_TRACE(original.toStdString());
-            const bool crlf = original.contains("\r\n");
             desktop.config.Write("Thunar/uca.xml", original);
             registration.RegisterFolderVerb(true);
             registration.RegisterFileVerb(true);
@@ -368,8 +376,11 @@ TEST(ShellRegistration, ThunarsFileComesBackByteForByteInEveryLayout) {
             const qsizetype ours = registered.lastIndexOf("<action>", id);
             const QByteArray block =
                 registered.sliced(ours, registered.indexOf("</action>", id) - ours);
-            EXPECT_GT(block.count('\n'), 5);
-            EXPECT_EQ(block.count("\r\n"), crlf ? block.count('\n') : 0);
+            // A file of one line gets line feeds.
+            const QByteArray written = original.contains(lineEnd) ? lineEnd : "\n";
+            const qsizetype lines = block.count(written);
+            EXPECT_GT(lines, 5);
+            EXPECT_EQ(block.count('\n') + block.count('\r'), lines * written.size());
             registration.RegisterFolderVerb(false);
             registration.RegisterFileVerb(false);
             EXPECT_EQ(desktop.config.Read("Thunar/uca.xml"), original);
