@@ -1,5 +1,6 @@
 #include <chrono>
 #include <iterator>
+#include <limits>
 
 #include <QDir>
 #include <QFile>
@@ -192,6 +193,7 @@ void script_work_units(benchmark::State& state) {
     script::TScriptExec exec;
     host.RegisterScriptFunctions(exec);
     exec.SetTimeLimit(std::chrono::hours(1));
+    exec.SetProgramLimit(std::numeric_limits<int>::max());
     if (!exec.LoadProgram(host.Compile(source))) {
         state.SkipWithError("the script does not load");
         return;

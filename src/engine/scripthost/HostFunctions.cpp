@@ -6,7 +6,6 @@
 #include <functional>
 #include <limits>
 #include <memory>
-#include <thread>
 #include <utility>
 
 #include "engine/Prompter.h"
@@ -182,9 +181,15 @@ HostFunction SearchingFolders(const char* declaration, auto routine) {
     });
 }
 
+// Each start counts against the programs that a run may start.
 template <typename Callable>
 HostFunction Starting(const char* declaration, Callable routine) {
-    return Costing(Bound(declaration, std::move(routine)), kProgramStartWork);
+    HostFunction function = Costing(Bound(declaration, std::move(routine)), kProgramStartWork);
+    function.routine.handler = [inner = std::move(function.routine.handler)](HostCall& call) {
+        call.CountProgram();
+        inner(call);
+    };
+    return function;
 }
 
 // These two work on the script's array itself, so that their cost does not grow with its length.
@@ -436,9 +441,11 @@ void DivMod(std::uint32_t dividend, std::uint16_t divisor, std::uint16_t& quotie
     remainder = static_cast<std::uint16_t>(dividend % divisor);
 }
 
-void Sleep(std::uint32_t milliseconds) {
-    const WaitScope waiting;
-    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+// Within what the run may pause in all.
+void Sleep(HostCall& call) {
+    call.SpendWork(script::kRoutineCallWork);
+    const auto milliseconds = static_cast<std::uint32_t>(script::GetInt64(call[0]));
+    call.Sleep(std::chrono::milliseconds(milliseconds));
 }
 
 // The steady clock starts with the system.
@@ -461,7 +468,7 @@ HostFunctions SystemFunctions(Prompter& prompter, RandomGenerator& random) {
               [&prompter](const QString& text) { prompter.ShowMessage(text); }),
         Bound("function RandomRange(const AFrom, ATo: Integer): Integer;",
               [&random](int from, int to) { return random.RandomRange(from, to); }),
-        Bound("procedure Sleep(Milliseconds: Cardinal);", Sleep),
+        {"procedure Sleep(Milliseconds: Cardinal);", {Sleep}},
         Bound("function GetTickCount: Cardinal;", GetTickCount),
         Bound("procedure Randomize;", [&random] { random.Randomize(); }),
     };

@@ -24,4 +24,12 @@ void HostCall::SpendTextWork(std::int64_t bytes) const {
     machine_.Settle();
 }
 
+void HostCall::Sleep(std::chrono::milliseconds wanted) const {
+    machine_.Sleep(wanted);
+}
+
+void HostCall::CountProgram() const {
+    machine_.CountProgram();
+}
+
 }  // namespace quillix::script
