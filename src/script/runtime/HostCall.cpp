@@ -32,4 +32,10 @@ void HostCall::CountProgram() const {
     machine_.CountProgram();
 }
 
+qsizetype HostCall::TextBytesLeft() const {
+    const std::size_t left =
+        machine_.LoadedProgram().Budget.BytesLeft(static_cast<std::size_t>(kMaxTextLength));
+    return static_cast<qsizetype>(left);
+}
+
 }  // namespace quillix::script

@@ -34,6 +34,8 @@ public:
     void Sleep(std::chrono::milliseconds wanted) const;
     // Before a program is started. Ends the run when it has started all the programs it may.
     void CountProgram() const;
+    // The bytes that the run's texts may still take, at most those of one text.
+    qsizetype TextBytesLeft() const;
 
 private:
     Interpreter& machine_;

@@ -348,6 +348,23 @@ TEST_F(RuleScript, AScriptThatStartsAFewProgramsForEachFileIsNotStopped) {
               QStringList({"ax\n", "bx\n"}));
 }
 
+// Splitting a command line and taking in a program's output are work, and priced as such.
+TEST_F(RuleScript, WhatAProgramCallDoesBesideWaitingCostsWork) {
+    rule.ProgramLimit = 1000;
+    const char* cases[] = {
+        "for i := 1 to 100 do ExecConsoleApp('head -c 16000000 /dev/zero', s);",
+        "s := ' a'; for i := 1 to 20 do s := s + s;"
+        " for i := 1 to 40 do ExecuteProgram('true' + s, False);",
+    };
+    for (const char* loop : cases) {
+        const QString source =
+            QString("var i: Integer; s: string; begin ") + loop + " FileName := 'done'; end.";
+        EXPECT_EQ(Outcome(source), "stopped: The script was stopped after " +
+                                       QString::number(script::kMaxWorkPerRun) + " units of work")
+            << loop;
+    }
+}
+
 // Each of these costs little work for what it takes, in a call that a loop repeats or in one long
 // call, so that only the time stops it; no try statement catches that either.
 TEST_F(RuleScript, AScriptThatWouldNeverEndStopsInTimeWhateverItCalls) {
