@@ -1,5 +1,6 @@
 #include <chrono>
 #include <iterator>
+#include <limits>
 
 #include <QDir>
 #include <QFile>
@@ -142,6 +143,9 @@ constexpr PricedKind kPricedKinds[] = {
     {"text_insert_front", "WideInsert('x', w2, 1); if r mod 100000 = 0 then w2 := ''", 3'000'000},
     {"path_parts",
      "w2 := WideExtractFileName(pw) + WideExtractFileExt(pw) + WideExtractFilePath(pw)", 100'000},
+    {"program_output", "n := ExecConsoleApp('head -c 4000000 /dev/zero', a)", 50},
+    {"program_output_long", "n := ExecConsoleApp('head -c 100000000 /dev/zero', a)", 4},
+    {"program_words", "n := ExecuteProgram('true' + cw, False)", 20},
 };
 
 void script_work_units(benchmark::State& state) {
@@ -170,7 +174,7 @@ void script_work_units(benchmark::State& state) {
         type TRecord = record parts: array[0..9999] of Integer; end;
         var r, n: Integer; s, t, a: string; w, w2, c, p: WideString; d: Double; v: Variant;
             one, two: TRecord; list: array of string; f, f2, f3: TStringsArray;
-            lg, bl, lm, fy, dl: string; sp, wbl, pw: WideString;
+            lg, bl, lm, fy, dl, cw: string; sp, wbl, pw: WideString;
         const Big = ')" + big.toUtf8() +
                               R"('; Folder = ')" + many.toUtf8() + R"(';
             Long = 'xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxy';
@@ -184,6 +188,7 @@ void script_work_units(benchmark::State& state) {
           wbl := bl; lm := Replicate('x', 100000); WideArraySetLength(f3, 1000);
           fy := Replicate('x', 100000); fy[20] := 'y'; dl := Replicate('x', 100000);
           for r := 1 to 500 do begin sp := sp + 'a,'; pw := pw + 'a/'; end;
+          for r := 1 to 50000 do cw := cw + ' a';
           for r := 1 to )" + QByteArray::number(kind.rounds) +
                               " do begin " + kind.body + "; end; end.";
     SilentPrompter prompter;
@@ -192,6 +197,7 @@ void script_work_units(benchmark::State& state) {
     script::TScriptExec exec;
     host.RegisterScriptFunctions(exec);
     exec.SetTimeLimit(std::chrono::hours(1));
+    exec.SetProgramLimit(std::numeric_limits<int>::max());
     if (!exec.LoadProgram(host.Compile(source))) {
         state.SkipWithError("the script does not load");
         return;

@@ -4,6 +4,7 @@
 #include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <csignal>
@@ -14,6 +15,7 @@
 
 #include "platform/FileDescriptor.h"
 #include "platform/FileName.h"
+#include "platform/Interruption.h"
 
 namespace quillix {
 namespace {
@@ -25,7 +27,9 @@ constexpr int kExitCheckIntervalMs = 50;
 std::optional<pid_t> Spawn(const QStringList& command, int output = kInherited,
                            Captured captured = Captured::Output) {
     std::vector<QByteArray> words;
+    InterruptionPoll poll;
     for (const QString& word : command) {
+        poll.Step(word.size() + kArgumentOverhead);
         if (!IsEncodableFileName(word))
             return std::nullopt;
         words.push_back(EncodeFileName(word).value_or(""));
@@ -55,6 +59,7 @@ std::optional<pid_t> Spawn(const QStringList& command, int output = kInherited,
 
 std::optional<int> ExitCodeOf(pid_t child) {
     int status = 0;
+    const WaitScope waiting;
     while (waitpid(child, &status, 0) < 0) {
         if (errno != EINTR)
             return std::nullopt;
@@ -76,11 +81,17 @@ bool Drain(int pipe, QByteArray& output, qsizetype maxOutput) {
         output.append(block, count);
         if (output.size() > maxOutput)
             return false;
+        CheckInterruption();
     }
     return count < 0 && (errno == EAGAIN || errno == EINTR);
 }
 
 }  // namespace
+
+qsizetype ArgumentSpace() {
+    const long space = sysconf(_SC_ARG_MAX);
+    return space > 0 ? space : _POSIX_ARG_MAX;
+}
 
 bool StartProgram(const QStringList& command) {
     const auto child = Spawn(command);
@@ -105,6 +116,13 @@ std::optional<int> RunProgram(const QStringList& command, Captured captured, QBy
     if (!child)
         return std::nullopt;
 
+    // Taking the output in is work of the caller's; only poll waits. Where the caller's check ends
+    // the work, the program goes too, so that nothing is left running that nobody reads, and no
+    // zombie either.
+    auto abandon = qScopeGuard([&] {
+        kill(*child, SIGKILL);
+        ExitCodeOf(*child);
+    });
     // The pipe can outlive the child, in a program that it left running: so watch both.
     fcntl(readEnd.Get(), F_SETFL, O_NONBLOCK);
     for (;;) {
@@ -112,8 +130,10 @@ std::optional<int> RunProgram(const QStringList& command, Captured captured, QBy
         if (!Drain(readEnd.Get(), output, maxOutput) || ended)
             break;
         pollfd readable{readEnd.Get(), POLLIN, 0};
+        const WaitScope waiting;
         poll(&readable, 1, kExitCheckIntervalMs);
     }
+    abandon.dismiss();
     if (output.size() > maxOutput)
         kill(*child, SIGKILL);
     return ExitCodeOf(*child);

@@ -12,6 +12,12 @@
 
 namespace quillix {
 
+// The bytes that a program may be given in all, as the system counts them: each word with its end
+// and its place in the list, and the environment. A command that needs more cannot start.
+qsizetype ArgumentSpace();
+inline constexpr qsizetype kArgumentOverhead =
+    1 + qsizetype{sizeof(char*)};  // a word's end and its place
+
 // Does not wait. False when it could not be started.
 bool StartProgram(const QStringList& command);
 

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <csignal>
+
 #include <QFile>
 
 #include "platform/FileName.h"
+#include "platform/Interruption.h"
+#include "platform/Process.h"
 #include "platform/Utf8.h"
 #include "support/Sandbox.h"
 #include "utilities/Programs.h"
@@ -96,6 +100,60 @@ TEST(Programs, AreWaitedForAfterTheyCloseTheirOutput) {
     EXPECT_EQ(ExecConsoleApp(Shell("echo a; exec >&- 2>&-; seq 100000 >/dev/null; exit 4"), output),
               4u);
     EXPECT_EQ(output, "a\n");
+}
+
+// A line whose words could never be given to a program is split no further than that shows; blanks
+// take no room, so a line that is mostly blanks still starts.
+TEST(Programs, SplitACommandLineOnlyAsFarAsAProgramCouldTakeIt) {
+    const qsizetype space = ArgumentSpace();
+    QByteArray words = "true";
+    for (qsizetype i = 0; i < space / 2; ++i)
+        words += " a";
+    CommandLineWork work;
+    EXPECT_EQ(ExecuteProgram(words, true, &work), kProgramNotStarted);
+    EXPECT_EQ(work.words, (space - 13) / 10 + 2);  // "true" takes 13 bytes of it, each "a" 10
+    EXPECT_LT(work.bytes, words.size() / 4);
+    QByteArray output;
+    EXPECT_EQ(ExecConsoleApp(words, output, 100, &work), kProgramNotStarted);
+
+    const QByteArray blanks = "echo a" + QByteArray(space, ' ') + 'b';
+    EXPECT_EQ(ExecConsoleApp(blanks, output, 100, &work), 0u);
+    EXPECT_EQ(output, "a b\n");
+    EXPECT_EQ(work.words, 3);
+    EXPECT_EQ(work.bytes, blanks.size());
+}
+
+// Taking in the output is the caller's work, which its check may end; only waiting for more is
+// left out. A program that nobody reads any more does not live on, nor wait to be reaped.
+TEST(Programs, GoWhenTheCallerStopsTakingTheirOutput) {
+    struct Ended {};
+    struct Ending final : InterruptionCheck {
+        void Check() override {
+            if (++checks == 4)
+                throw Ended{};
+        }
+        void BeginWait() override { ++waits; }
+        void EndWait() override {}
+        int checks = 0;
+        int waits = 0;
+    } check;
+    const TempFolder folder;
+    const QString pidFile = folder.Path("pid");
+    QByteArray output;
+    {
+        const InterruptionScope scope(check);
+        EXPECT_THROW(ExecConsoleApp(Shell("echo $$ >" + pidFile.toUtf8() + "; exec yes"), output,
+                                    std::int64_t{1} << 26),
+                     Ended);
+    }
+    EXPECT_EQ(check.checks, 4);
+    EXPECT_GT(check.waits, 0);
+    QFile file(pidFile);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const pid_t pid = file.readAll().trimmed().toInt();
+    ASSERT_GT(pid, 0);
+    EXPECT_EQ(kill(pid, 0), -1);  // a zombie would still be there
+    EXPECT_EQ(errno, ESRCH);
 }
 
 }  // namespace

@@ -53,6 +53,8 @@ bool TRuleScript::Prepare() {
     const QByteArray bytecode = host.Compile(Parameters.Source);
     auto exec = std::make_unique<script::TScriptExec>();
     exec->SetTimeLimit(TimeLimit);
+    exec->SetPauseLimit(PauseLimit);
+    exec->SetProgramLimit(ProgramLimit);
     host.RegisterScriptFunctions(*exec);
     if (!exec->LoadProgram(bytecode)) {
         failures_.firstError = exec->LastError().Message();

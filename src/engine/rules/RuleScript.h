@@ -40,13 +40,16 @@ public:
     bool SetSourceAndPrepare(const QByteArray& source);
 
     // When an error stops the program, the name is what FileName held by then. A program that runs
-    // out of work or time leaves the name as it was, and runs on no further file.
+    // out of work, time, pauses or programs leaves the name as it was, and runs on no further file.
     void Apply(QString& fileName, const QString& filePath) override;
     RuleFailures Failures() const override { return failures_; }
 
     ScriptParameters Parameters;
     // What one run of the program may take, but for its waits. Prepare hands it to the program.
     std::chrono::milliseconds TimeLimit = script::kMaxTimePerRun;
+    // And what Sleep may pause it in all, and the programs that it may start.
+    std::chrono::milliseconds PauseLimit = script::kMaxPausePerRun;
+    int ProgramLimit = script::kMaxProgramsPerRun;
 
 private:
     Prompter& prompter_;

@@ -6,7 +6,6 @@
 #include <functional>
 #include <limits>
 #include <memory>
-#include <thread>
 #include <utility>
 
 #include "engine/Prompter.h"
@@ -57,6 +56,11 @@ constexpr std::int64_t kFileOpenWork = 2'000;
 constexpr std::int64_t kFileChangeWork = 25'000;
 constexpr std::int64_t kFileBytesPerWork = 2;
 constexpr std::int64_t kProgramStartWork = 100'000;
+// A word split off a command line, which is made three times (as it is read, widened and given to
+// the program) and copied in by the system, and a byte of a program's output, read from the pipe
+// and gathered.
+constexpr std::int64_t kCommandWordWork = 120;
+constexpr std::int64_t kOutputFactor = 16;
 constexpr std::int64_t kReplacementWork = 4;
 
 HostFunction Costing(HostFunction function, std::int64_t work,
@@ -182,9 +186,66 @@ HostFunction SearchingFolders(const char* declaration, auto routine) {
     });
 }
 
+// What a call that starts a program did, beside waiting, for its price; and the output that the
+// run may still hold.
+struct ProgramCall {
+    qsizetype outputAllowed = 0;
+    CommandLineWork split;
+    qsizetype outputTaken = 0;
+};
+
+// Each start counts against the programs that a run may start, and pays for the start, for the
+// command line that it split (a step for each byte, and each word made) and for the output that it
+// took in.
 template <typename Callable>
-HostFunction Starting(const char* declaration, Callable routine) {
-    return Costing(Bound(declaration, std::move(routine)), kProgramStartWork);
+HostFunction Starting(const char* declaration, std::shared_ptr<ProgramCall> program,
+                      Callable routine) {
+    HostFunction function = Bound(declaration, std::move(routine));
+    function.routine.handler = [program,
+                                inner = std::move(function.routine.handler)](HostCall& call) {
+        call.CountProgram();
+        call.SpendWork(kProgramStartWork);
+        *program = {.outputAllowed = call.TextBytesLeft()};
+        const auto pay = [&] {
+            call.SpendWork(program->split.words * kCommandWordWork);
+            call.SpendTextWork(program->split.bytes * script::kScanFactor +
+                               program->outputTaken * kOutputFactor);
+        };
+        try {
+            inner(call);
+        } catch (...) {
+            pay();  // output that was too much to keep was taken in all the same
+            throw;
+        }
+        pay();
+    };
+    return function;
+}
+
+HostFunction ProgramStarting() {
+    auto program = std::make_shared<ProgramCall>();
+    return Starting(
+        "function ExecuteProgram(const Command: string; WaitForProgram: Boolean): Cardinal;",
+        program, [program](const QByteArray& command, bool waitForProgram) {
+            return ExecuteProgram(command, waitForProgram, &program->split);
+        });
+}
+
+// The output may take no more than the run's texts have left.
+HostFunction OutputCapturing() {
+    auto program = std::make_shared<ProgramCall>();
+    return Starting(
+        "function ExecConsoleApp(const CommandLine: string; out Output: string): Cardinal;",
+        program, [program](const QByteArray& commandLine, QByteArray& output) {
+            QByteArray printed;
+            const std::uint32_t exitCode =
+                ExecConsoleApp(commandLine, printed, program->outputAllowed, &program->split);
+            program->outputTaken = printed.size();
+            if (printed.size() > program->outputAllowed)
+                script::RaiseError(ErrorCode::OutOfMemory);
+            output = std::move(printed);
+            return exitCode;
+        });
 }
 
 // These two work on the script's array itself, so that their cost does not grow with its length.
@@ -258,25 +319,6 @@ HostFunction Splitting(const char* declaration) {
 QByteArray ReadContent(const QString& fileName) {
     script::RequireTextLength(WideFileSize(fileName));
     return FileReadContent(fileName);
-}
-
-// Waiting for a program is no part of the run's time.
-
-std::uint32_t StartProgram(const QByteArray& command, bool waitForProgram) {
-    const WaitScope waiting;
-    return ExecuteProgram(command, waitForProgram);
-}
-
-std::uint32_t CaptureOutput(const QByteArray& commandLine, QByteArray& output) {
-    QByteArray printed;
-    std::uint32_t exitCode = 0;
-    {
-        const WaitScope waiting;
-        exitCode = ExecConsoleApp(commandLine, printed, script::kMaxTextLength);
-    }
-    script::RequireTextLength(printed.size());
-    output = std::move(printed);
-    return exitCode;
 }
 
 HostFunctions TextFunctions() {
@@ -436,9 +478,11 @@ void DivMod(std::uint32_t dividend, std::uint16_t divisor, std::uint16_t& quotie
     remainder = static_cast<std::uint16_t>(dividend % divisor);
 }
 
-void Sleep(std::uint32_t milliseconds) {
-    const WaitScope waiting;
-    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+// Within what the run may pause in all.
+void Sleep(HostCall& call) {
+    call.SpendWork(script::kRoutineCallWork);
+    const auto milliseconds = static_cast<std::uint32_t>(script::GetInt64(call[0]));
+    call.Sleep(std::chrono::milliseconds(milliseconds));
 }
 
 // The steady clock starts with the system.
@@ -449,19 +493,15 @@ std::uint32_t GetTickCount() {
 
 HostFunctions SystemFunctions(Prompter& prompter, RandomGenerator& random) {
     return {
-        Starting(
-            "function ExecuteProgram(const Command: string; WaitForProgram: Boolean): Cardinal;",
-            StartProgram),
-        Starting(
-            "function ExecConsoleApp(const CommandLine: string; out Output: string): Cardinal;",
-            CaptureOutput),
+        ProgramStarting(),
+        OutputCapturing(),
         Bound("procedure DivMod(Dividend: Integer; Divisor: Word; var Result, Remainder: Word);",
               DivMod),
         Bound("procedure WideShowMessage(const Msg: WideString);",
               [&prompter](const QString& text) { prompter.ShowMessage(text); }),
         Bound("function RandomRange(const AFrom, ATo: Integer): Integer;",
               [&random](int from, int to) { return random.RandomRange(from, to); }),
-        Bound("procedure Sleep(Milliseconds: Cardinal);", Sleep),
+        {"procedure Sleep(Milliseconds: Cardinal);", {Sleep}},
         Bound("function GetTickCount: Cardinal;", GetTickCount),
         Bound("procedure Randomize;", [&random] { random.Randomize(); }),
     };

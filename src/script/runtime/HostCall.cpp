@@ -24,4 +24,18 @@ void HostCall::SpendTextWork(std::int64_t bytes) const {
     machine_.Settle();
 }
 
+void HostCall::Sleep(std::chrono::milliseconds wanted) const {
+    machine_.Sleep(wanted);
+}
+
+void HostCall::CountProgram() const {
+    machine_.CountProgram();
+}
+
+qsizetype HostCall::TextBytesLeft() const {
+    const std::size_t left =
+        machine_.LoadedProgram().Budget.BytesLeft(static_cast<std::size_t>(kMaxTextLength));
+    return static_cast<qsizetype>(left);
+}
+
 }  // namespace quillix::script

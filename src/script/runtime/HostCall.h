@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -28,6 +29,13 @@ public:
     // text work on so many bytes costs. Ends the run when its work or its time has run out.
     void SpendWork(std::int64_t units) const;
     void SpendTextWork(std::int64_t bytes) const;
+
+    // Pauses the run, within what it may pause in all; ends it where that is used up.
+    void Sleep(std::chrono::milliseconds wanted) const;
+    // Before a program is started. Ends the run when it has started all the programs it may.
+    void CountProgram() const;
+    // The bytes that the run's texts may still take, at most those of one text.
+    qsizetype TextBytesLeft() const;
 
 private:
     Interpreter& machine_;

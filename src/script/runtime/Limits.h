@@ -44,12 +44,17 @@ inline constexpr int kMaxNestedRuns = 64;
 // routine, a call of native code and an error raised cost the fixed amounts below; the routines
 // that look at one part of a text (TextWork::Part) cost nothing for the call, so that going through
 // a long text a character at a time stays cheap. Time spent in Sleep or waiting for a program costs
-// none.
+// none (see the limits of pauses and programs below).
 inline constexpr std::int64_t kMaxWorkPerRun = 200'000'000;
 // Behind the count stands a limit of time, which nothing escapes: the time that one run takes,
 // but for the time that it waits in Sleep or for a program. A script that the count lets through
 // takes at most about half of it.
 inline constexpr std::chrono::milliseconds kMaxTimePerRun{8'000};
+// What the time limit leaves out is bounded too. Sleep may pause a run for this long in all, and a
+// run may start this many programs; each program is waited for as long as it runs. Either ends the
+// run once it is used up, as the two limits above do.
+inline constexpr std::chrono::milliseconds kMaxPausePerRun{5'000};
+inline constexpr int kMaxProgramsPerRun = 100;
 inline constexpr std::int64_t kTextBytesPerWork = 64;
 inline constexpr std::int64_t kConversionFactor = 4;
 inline constexpr std::int64_t kScanFactor = 8;

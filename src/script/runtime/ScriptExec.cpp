@@ -98,6 +98,8 @@ std::shared_ptr<Interpreter> TScriptExec::MachineForRun() const {
     if (machine_) {
         machine_->SetHooks({RunLineCallback, ErrorCallback});
         machine_->SetTimeLimit(timeLimit_);
+        machine_->SetPauseLimit(pauseLimit_);
+        machine_->SetProgramLimit(programLimit_);
     }
     return machine_;
 }
@@ -150,6 +152,14 @@ std::int64_t TScriptExec::WorkSpent() const {
 
 void TScriptExec::SetTimeLimit(std::chrono::milliseconds limit) {
     timeLimit_ = limit;
+}
+
+void TScriptExec::SetPauseLimit(std::chrono::milliseconds limit) {
+    pauseLimit_ = limit;
+}
+
+void TScriptExec::SetProgramLimit(int limit) {
+    programLimit_ = limit;
 }
 
 int TScriptExec::FindGlobalVarIndex(const QByteArray& name) const {

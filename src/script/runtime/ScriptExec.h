@@ -79,12 +79,15 @@ public:
 
     ScriptStatus Status() const;
     const ScriptError& LastError() const;
-    // The limit of work or time (see Limits.h) that ended the last run, if one did.
+    // The limit (see Limits.h) that ended the last run, if one did.
     RunLimit LimitReached() const;
     // The work that the last run spent (see kMaxWorkPerRun).
     std::int64_t WorkSpent() const;
     // For the runs that start from now on, this program's and those of the programs loaded later.
     void SetTimeLimit(std::chrono::milliseconds limit);
+    // As that: what Sleep may pause a run in all, and the programs that a run may start.
+    void SetPauseLimit(std::chrono::milliseconds limit);
+    void SetProgramLimit(int limit);
 
     // These give null or -1 for what the program lacks. What they give, and any value of the
     // program's types, must not outlive the program.
@@ -117,6 +120,8 @@ private:
     std::shared_ptr<Interpreter> machine_;
     ScriptError loadError_;
     std::chrono::milliseconds timeLimit_ = kMaxTimePerRun;
+    std::chrono::milliseconds pauseLimit_ = kMaxPausePerRun;
+    int programLimit_ = kMaxProgramsPerRun;
 };
 
 // An empty text for null.

@@ -1,23 +1,48 @@
 #include "unicode/runtime/WideCommandLine.h"
 
 #include "platform/FileName.h"
+#include "platform/Interruption.h"
 #include "unicode/runtime/WideFileSystem.h"
 
 namespace quillix {
 
-QString WideGetParamStr(QStringView& rest) {
-    QString parameter;
+namespace {
+
+char16_t CodeOf(QChar unit) {
+    return unit.unicode();
+}
+
+char16_t CodeOf(char byte) {
+    return static_cast<unsigned char>(byte);
+}
+
+// Long lines come from scripts, so the loop polls the thread's check.
+template <typename Text, typename View>
+Text TakeParameter(View& rest) {
+    Text parameter;
     bool quoted = false;
-    for (; !rest.isEmpty() && !rest.front().isNull(); rest = rest.sliced(1)) {
-        const QChar unit = rest.front();
+    InterruptionPoll poll;
+    for (; !rest.isEmpty() && CodeOf(rest.front()) != 0; rest = rest.sliced(1)) {
+        poll.Step();
+        const char16_t unit = CodeOf(rest.front());
         if (unit == u'"')
             quoted = !quoted;
         else if (quoted || unit > u' ')
-            parameter += unit;
+            parameter += rest.front();
         else if (!parameter.isEmpty())
             break;
     }
     return parameter;
+}
+
+}  // namespace
+
+QString WideGetParamStr(QStringView& rest) {
+    return TakeParameter<QString>(rest);
+}
+
+QByteArray GetParamBytes(QByteArrayView& rest) {
+    return TakeParameter<QByteArray>(rest);
 }
 
 QStringList SplitCommandLine(QStringView line) {

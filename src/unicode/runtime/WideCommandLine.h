@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -10,6 +11,9 @@ namespace quillix {
 // has a meaning.
 QString WideGetParamStr(QStringView& rest);
 QStringList SplitCommandLine(QStringView line);
+// As WideGetParamStr, on bytes. Blanks, control characters and quotes are bytes of their own in
+// UTF-8, so that the words of a line split first and widened then are those of the widened line.
+QByteArray GetParamBytes(QByteArrayView& rest);
 
 // The arguments that the process was started with, decoded as file names are.
 class WideCommandLine {

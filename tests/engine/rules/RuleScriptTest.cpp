@@ -308,6 +308,63 @@ TEST_F(RuleScript, AScriptThatWaitsIsNotStopped) {
               "woke");
 }
 
+// Sleep's pauses are bounded as the work is, and the programs that a run starts: a loop of either
+// stops, whatever it waits for, and no try statement catches it; what fits ends, and each file is
+// a run of its own.
+TEST_F(RuleScript, ARunThatPausesOrStartsProgramsAgainAndAgainStops) {
+    rule.PauseLimit = std::chrono::milliseconds(20);
+    rule.ProgramLimit = 3;
+    const QString paused = "stopped: The script was stopped after pausing for 0.02 seconds";
+    const QString started = "stopped: The script was stopped after starting 3 programs";
+    const std::pair<const char*, QString> cases[] = {
+        {"while True do Sleep(1);", paused},
+        {"repeat Sleep(5) until WideFileExists(FilePath + '.never');", paused},
+        {"try Sleep(60000); except end;", paused},
+        {"Sleep(15); Sleep(5); Sleep(0);", "done"},
+        {"while True do ExecuteProgram('true', True);", started},
+        {"try while True do ExecuteProgram('true', False); except end;", started},
+        {"while True do ExecConsoleApp('true', s);", started},
+        {"while True do ExecuteProgram('no-such-program', True);", started},
+        {"for i := 1 to 3 do ExecConsoleApp('true', s);", "done"},
+    };
+    for (const auto& [loop, outcome] : cases) {
+        const QString source =
+            QString("var i: Integer; s: string; begin ") + loop + " FileName := 'done'; end.";
+        EXPECT_EQ(Outcome(source), outcome) << loop;
+    }
+    const QString threeEach =
+        "var i: Integer; begin for i := 1 to 3 do ExecuteProgram('true', True); end.";
+    EXPECT_EQ(Renamed(threeEach, {"a", "b"}), QStringList({"a", "b"}));
+    EXPECT_EQ(rule.Failures().fileCount, 0);
+}
+
+// The default limits let a script that pauses and starts a few programs for each file through.
+TEST_F(RuleScript, AScriptThatStartsAFewProgramsForEachFileIsNotStopped) {
+    EXPECT_EQ(Renamed("var i: Integer; s: string; begin"
+                      " for i := 1 to 10 do ExecuteProgram('true', True);"
+                      " for i := 1 to 10 do ExecConsoleApp('echo x', s);"
+                      " Sleep(20); FileName := FileName + s; end.",
+                      {"a", "b"}),
+              QStringList({"ax\n", "bx\n"}));
+}
+
+// Splitting a command line and taking in a program's output are work, and priced as such.
+TEST_F(RuleScript, WhatAProgramCallDoesBesideWaitingCostsWork) {
+    rule.ProgramLimit = 1000;
+    const char* cases[] = {
+        "for i := 1 to 100 do ExecConsoleApp('head -c 16000000 /dev/zero', s);",
+        "s := ' a'; for i := 1 to 20 do s := s + s;"
+        " for i := 1 to 40 do ExecuteProgram('true' + s, False);",
+    };
+    for (const char* loop : cases) {
+        const QString source =
+            QString("var i: Integer; s: string; begin ") + loop + " FileName := 'done'; end.";
+        EXPECT_EQ(Outcome(source), "stopped: The script was stopped after " +
+                                       QString::number(script::kMaxWorkPerRun) + " units of work")
+            << loop;
+    }
+}
+
 // Each of these costs little work for what it takes, in a call that a loop repeats or in one long
 // call, so that only the time stops it; no try statement catches that either.
 TEST_F(RuleScript, AScriptThatWouldNeverEndStopsInTimeWhateverItCalls) {

@@ -94,6 +94,16 @@ TEST_F(HostRoutines, FailWithErrorsThatAScriptCanCatch) {
     }
 }
 
+// A program's output may take what the run's texts have left, and no more: the program is stopped
+// there, rather than read to its end.
+TEST_F(HostRoutines, TakeInNoMoreOutputThanTheTextsHaveRoomFor) {
+    EXPECT_EQ(Said("SetArrayLength(A, 5); for I := 0 to 4 do A[I] := StringOfChar('a', 90000000);"
+                   " try ExecConsoleApp('sh -c \"head -c 240000000 /dev/zero; touch ' + Dir +"
+                   " 'printed\"', S); except Say(ExceptionType = erOutOfMemory); end;"
+                   " Say(WideFileExists(Dir + 'printed'));"),
+              "True False");
+}
+
 TEST_F(HostRoutines, ReadFiles) {
     folder.Write("é[1].txt", "one\r\ntwö\nthree");
     folder.Write("sub/b.TXT");

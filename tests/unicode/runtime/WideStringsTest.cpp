@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/Utf8.h"
 #include "support/Raises.h"
 #include "unicode/runtime/CharClasses.h"
 #include "unicode/runtime/CodePages.h"
@@ -140,6 +141,19 @@ TEST(ResourceStrings, ComeFromATableOrALiteral) {
 TEST(WideCommandLine, SplitsByQuotesAloneAndKeepsBytes) {
     EXPECT_EQ(SplitCommandLine(u" \"a b\" \"\"\tc\"d e\"f $x\\ 'y \"open "),
               (QStringList{"a b", "cd ef", "$x\\", "'y", "open "}));
+    // Split as bytes and widened word by word, a line gives the same words as widened whole.
+    for (const QByteArray line :
+         {QByteArray("\xE9\"a\xC3\" b\x81 \x8D\x9D\tc\xED\xA0\xBD\xED\xB8\x80 \xE2\x82 x"),
+          QByteArray("a\0b c", 5)}) {
+        QStringList words;
+        for (QByteArrayView rest = line; !rest.isEmpty();) {
+            const QByteArray word = GetParamBytes(rest);
+            if (word.isEmpty())
+                break;
+            words += Widen(word);
+        }
+        EXPECT_EQ(words, SplitCommandLine(Widen(line))) << line.toHex().constData();
+    }
     const char* const argv[] = {"alias", "a \"b\"", "", "\xFF"};
     const WideCommandLine line(4, argv);
     EXPECT_EQ(line.Parameters(), (QStringList{"a \"b\"", "", QChar(0xDAFF)}));

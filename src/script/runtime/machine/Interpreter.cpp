@@ -9,8 +9,10 @@
 
 #include "script/runtime/machine/Interpreter.h"
 
+#include <algorithm>
 #include <chrono>
 #include <optional>
+#include <thread>
 #include <utility>
 
 #include <QScopeGuard>
@@ -32,12 +34,8 @@ struct Reraise {
     ScriptError error;
 };
 
-QByteArray LimitText(RunLimit limit, RunClock::Clock::duration timeLimit) {
-    if (limit == RunLimit::Work)
-        return "The script was stopped after " + QByteArray::number(kMaxWorkPerRun) +
-               " units of work";
-    const double seconds = std::chrono::duration<double>(timeLimit).count();
-    return "The script was stopped after " + QByteArray::number(seconds) + " seconds";
+QByteArray Seconds(std::chrono::nanoseconds time) {
+    return QByteArray::number(std::chrono::duration<double>(time).count());
 }
 
 }  // namespace
@@ -162,7 +160,37 @@ void Interpreter::Cleanup() {
 void Interpreter::StartLimits() {
     program_->Budget.StartWork(kMaxWorkPerRun);
     clock_.Start(timeLimit_);
+    pauseLeft_ = pauseLimit_;
+    programsLeft_ = programLimit_;
     limitReached_ = RunLimit::None;
+}
+
+void Interpreter::Sleep(std::chrono::milliseconds wanted) {
+    const auto granted = std::min(wanted, pauseLeft_);
+    pauseLeft_ -= granted;
+    {
+        const WaitScope waiting;
+        std::this_thread::sleep_for(granted);
+    }
+    if (granted < wanted)
+        throw RunLimitReached{RunLimit::Pauses};
+}
+
+void Interpreter::CountProgram() {
+    if (programsLeft_ <= 0)
+        throw RunLimitReached{RunLimit::Programs};
+    --programsLeft_;
+}
+
+QByteArray Interpreter::LimitText(RunLimit limit) const {
+    const QByteArray stopped = "The script was stopped after ";
+    switch (limit) {
+    case RunLimit::Work: return stopped + QByteArray::number(kMaxWorkPerRun) + " units of work";
+    case RunLimit::Pauses: return stopped + "pausing for " + Seconds(pauseLimit_) + " seconds";
+    case RunLimit::Programs:
+        return stopped + "starting " + QByteArray::number(programLimit_) + " programs";
+    default: return stopped + Seconds(clock_.Limit()) + " seconds";
+    }
 }
 
 void Interpreter::NextSlice() {
@@ -221,7 +249,7 @@ bool Interpreter::Drive(const std::function<void()>& start) {
 bool Interpreter::StopAt(RunLimit limit) {
     limitReached_ = limit;
     error_ = {.code = ErrorCode::CustomError,
-              .text = LimitText(limit, clock_.Limit()),
+              .text = LimitText(limit),
               .proc = calls_.empty() ? kNone : calls_.back().proc,
               .position = next_->position};
     if (hooks_.onError)

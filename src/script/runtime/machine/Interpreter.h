@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -58,6 +59,15 @@ public:
     std::int64_t WorkSpent() { return kMaxWorkPerRun - program_->Budget.WorkUnspent(); }
     // For the runs that start from now on.
     void SetTimeLimit(RunClock::Clock::duration limit) { timeLimit_ = limit; }
+    // For the same: the time that Sleep may pause a run in all, and the programs that it may start.
+    void SetPauseLimit(std::chrono::milliseconds limit) { pauseLimit_ = limit; }
+    void SetProgramLimit(int limit) { programLimit_ = limit; }
+
+    // Sleeps off the clock for as much of `wanted` as the run's pauses have left, and throws
+    // RunLimitReached when that was less.
+    void Sleep(std::chrono::milliseconds wanted);
+    // Before a program is started: throws RunLimitReached when the run has started all it may.
+    void CountProgram();
 
     // After work has been spent: once the slice is used up, takes the next one and looks at the
     // time, and throws RunLimitReached when either has run out.
@@ -92,6 +102,7 @@ private:
     bool MustLeaveLoop() const;
     // Ends the run for that limit: false, for Drive to return.
     bool StopAt(RunLimit limit);
+    QByteArray LimitText(RunLimit limit) const;
     void StartLimits();
     void NextSlice();
     void EndRun();
@@ -122,6 +133,10 @@ private:
     std::int64_t& workLeft_;  // of the slice, for the outermost Run or RunProc under way
     RunClock clock_;          // for the same
     RunClock::Clock::duration timeLimit_;
+    std::chrono::milliseconds pauseLimit_ = kMaxPausePerRun;
+    std::chrono::milliseconds pauseLeft_{};  // of the outermost run under way
+    int programLimit_ = kMaxProgramsPerRun;
+    int programsLeft_ = 0;  // for the same
     RunLimit limitReached_ = RunLimit::None;
     ScriptStatus status_ = ScriptStatus::Loaded;
     ScriptError error_;

@@ -35,6 +35,12 @@ void ValueBudget::SpendBytes(std::size_t bytes) {
     bytes_ += bytes;
 }
 
+std::size_t ValueBudget::BytesLeft(std::size_t wanted) {
+    if (bytes_ + wanted > kMaxTextBytes && countLiveBytes_)
+        bytes_ = countLiveBytes_();
+    return bytes_ >= kMaxTextBytes ? 0 : std::min(wanted, kMaxTextBytes - bytes_);
+}
+
 void ValueBudget::StartWork(std::int64_t units) {
     workLeft_ = 0;
     workBanked_ = units;

@@ -23,6 +23,9 @@ public:
     // Before a new buffer goes into a value.
     void SpendBytes(std::size_t bytes);
     void SetCensus(std::function<std::size_t()> countLiveBytes);
+    // What new buffers may still take, up to `wanted`: the census counts afresh when the sum
+    // leaves less.
+    std::size_t BytesLeft(std::size_t wanted);
 
     // The work of a run is handed out in slices, so that whoever spends it can look at the time
     // once a slice: what is left of the slice goes below zero, and TakeSlice gives the next one.
