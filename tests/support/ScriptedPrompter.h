@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 
 #include <QStringList>
 
@@ -10,7 +11,11 @@ namespace quillix::test {
 
 // Gives the answers that a test has laid out, and keeps what it was asked and told.
 struct ScriptedPrompter : Prompter {
-    void ShowMessage(const QString& text) override { messages += text; }
+    void ShowMessage(const QString& text) override {
+        messages += text;
+        if (whileShown)
+            whileShown();
+    }
     void ShowError(const QString& text) override { errors += text; }
 
     OverwriteAnswer AskToReplaceTarget(const QString& name, const QString& targetName) override {
@@ -35,6 +40,8 @@ struct ScriptedPrompter : Prompter {
     std::optional<ChosenFile> choice;
 
     QStringList messages;
+    // What the window does while a message is shown.
+    std::function<void()> whileShown;
     QStringList errors;
     QStringList questions;
     int confirmationsAsked = 0;

@@ -497,8 +497,13 @@ HostFunctions SystemFunctions(Prompter& prompter, RandomGenerator& random) {
         OutputCapturing(),
         Bound("procedure DivMod(Dividend: Integer; Divisor: Word; var Result, Remainder: Word);",
               DivMod),
+        // The user reads the message for as long as they like, and whatever the window does on
+        // this thread meanwhile is none of the run's work.
         Bound("procedure WideShowMessage(const Msg: WideString);",
-              [&prompter](const QString& text) { prompter.ShowMessage(text); }),
+              [&prompter](const QString& text) {
+                  const WaitScope waiting;
+                  prompter.ShowMessage(text);
+              }),
         Bound("function RandomRange(const AFrom, ATo: Integer): Integer;",
               [&random](int from, int to) { return random.RandomRange(from, to); }),
         {"procedure Sleep(Milliseconds: Cardinal);", {Sleep}},

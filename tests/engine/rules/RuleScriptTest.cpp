@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <thread>
 
 #include <QDir>
 #include <QFile>
@@ -12,6 +13,7 @@
 #include "engine/scripthost/ScriptTest.h"
 #include "platform/Exception.h"
 #include "platform/FileName.h"
+#include "platform/Interruption.h"
 #include "script/runtime/Limits.h"
 #include "support/Raises.h"
 
@@ -363,6 +365,20 @@ TEST_F(RuleScript, WhatAProgramCallDoesBesideWaitingCostsWork) {
                                        QString::number(script::kMaxWorkPerRun) + " units of work")
             << loop;
     }
+}
+
+// The user may read a message for longer than the run may take, and what the window does on this
+// thread meanwhile, which may go through routines that look at the run's time, is no part of it.
+TEST_F(RuleScript, AMessageThatTheUserReadsIsAWait) {
+    rule.TimeLimit = std::chrono::milliseconds(100);
+    prompter.whileShown = [] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));  // the user reading
+        CheckInterruption();
+    };
+    EXPECT_EQ(Outcome("var i: Integer; d: Double; begin WideShowMessage('Hello');"
+                      " for i := 1 to 1000 do d := d + 1; FileName := 'read'; end."),
+              "read");
+    EXPECT_EQ(prompter.messages, QStringList{"Hello"});
 }
 
 // Each of these costs little work for what it takes, in a call that a loop repeats or in one long
