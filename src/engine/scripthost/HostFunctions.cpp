@@ -230,20 +230,33 @@ QString ReplaceText(const QString& text, const QString& from, const QString& to)
     return Replace(text, from, to);
 }
 
-QStringList SplitText(const QString& text, const QString& delimiter, std::size_t& parts) {
-    parts = 1;
-    for (qsizetype at = 0; !delimiter.isEmpty() && (at = text.indexOf(delimiter, at)) >= 0;
-         at += delimiter.size()) {
-        if (++parts > script::kMaxLiveValues)
+// What a split went through: its pieces, and the steps of its searches for a long delimiter.
+struct SplitCount {
+    std::size_t parts = 0;
+    std::int64_t steps = 0;
+};
+
+// The pieces are counted before any is made, so that too many are refused at once. Both passes
+// search in time linear in the text, however the delimiter repeats itself.
+QStringList SplitText(const QString& text, const QString& delimiter, SplitCount& count) {
+    count = {1, 0};
+    InterruptionPoll poll;
+    for (qsizetype at = 0; !delimiter.isEmpty() && (at = FindText(text, delimiter, at)) >= 0;
+         at += delimiter.size(), poll.Step()) {
+        if (++count.parts > script::kMaxLiveValues)
             script::RaiseError(ErrorCode::OutOfMemory);
     }
+    // Each search of a long delimiter reads the delimiter again, then the text up to its match.
+    const auto searches = static_cast<qsizetype>(count.parts);
+    count.steps =
+        2 * SearchSteps(text.size() + (searches - 1) * delimiter.size(), delimiter.size());
     return WideSplitString(text, delimiter);
 }
 
 // Each piece is made, put into an array and dropped with it, several buffers each.
 HostFunction Splitting(const char* declaration) {
     constexpr std::int64_t kPieceWork = 8;
-    auto count = std::make_shared<std::size_t>();
+    auto count = std::make_shared<SplitCount>();
     return Counting(
         Bound(
             declaration,
@@ -251,8 +264,10 @@ HostFunction Splitting(const char* declaration) {
                 return SplitText(text, delimiter, *count);
             },
             script::TextWork::Scan),
-        count,
-        +[](const std::size_t& parts) { return static_cast<std::int64_t>(parts) * kPieceWork; });
+        count, +[](const SplitCount& done) {
+            return static_cast<std::int64_t>(done.parts) * kPieceWork +
+                   done.steps / script::kSearchStepsPerWork;
+        });
 }
 
 QByteArray ReadContent(const QString& fileName) {

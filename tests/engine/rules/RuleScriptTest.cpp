@@ -277,6 +277,10 @@ TEST_F(RuleScript, WorkOnFilesCostsWhatItTakes) {
         {"w := WideReplaceStr(Replicate('x', 1000), 'x', 'a,');"
          " for i := 1 to 25000 do f := WideSplitString(w, ',');",
          true},
+        // A long delimiter is searched for in steps of its own.
+        {"w := Replicate('a', 10000); for i := 1 to 50000 do"
+         " f := WideSplitString(w, 'b' + Copy(w, 1, 100));",
+         true},
         {"w := WideReplaceStr(Replicate('x', 1000), 'x', UTF8Decode('ж'));"
          " for i := 1 to 800000 do b := WideSameText(w, FileName);",
          true},
