@@ -68,5 +68,10 @@ inline constexpr std::int64_t kNativeCallWork = 300;
 inline constexpr std::int64_t kNativeValueWork = 3;
 inline constexpr std::int64_t kNativeTextWork = 12;
 inline constexpr std::int64_t kErrorWork = 2'000;
+// A number read from a Variant's text is read as an integer and, failing that, as a real: each is
+// a step of its own through every unit.
+inline constexpr std::int64_t kVariantNumberFactor = 2 * kParseFactor;
+// Writing a real number's digits takes up to a microsecond or two.
+inline constexpr std::int64_t kNumberTextWork = 150;
 
 }  // namespace quillix::script

@@ -35,11 +35,22 @@ std::int64_t BytesOfText(const Variant& variant) {
     return 0;
 }
 
-// A Variant's text read as a number is trimmed, read as an integer and, failing that, as a real.
 const Variant& NumberSource(const Value& value) {
     const Variant& variant = value.As<Variant>();
-    SpendOnConverting(value, BytesOfText(variant), kParseFactor);
+    SpendOnConverting(value, BytesOfText(variant), kVariantNumberFactor);
     return variant;
+}
+
+// A Variant that becomes a text pays for the conversion that this takes: from the other kind of
+// text, or from a real number or a date, whose digits are written.
+void SpendOnVariantText(const Value& value, bool wide) {
+    const Variant& variant = value.As<Variant>();
+    if (variant.Holds<double>() || variant.Holds<Variant::Date>()) {
+        if (ValueBudget* budget = value.Type().Budget)
+            budget->SpendWork(kNumberTextWork);
+    } else if (wide ? variant.Holds<QByteArray>() : variant.Holds<QString>()) {
+        SpendOnConverting(value, BytesOfText(variant), kScanFactor);
+    }
 }
 
 bool IsDispatchType(const TScriptTypeRec& type) {
@@ -234,12 +245,7 @@ QByteArray ValueToAnsiString(const Value& value) {
         SpendOnConverting(v, wide.size() * std::int64_t{sizeof(QChar)}, kScanFactor);
         return Narrow(wide);
     }
-    case BaseType::Variant: {
-        const Variant& variant = v.As<Variant>();
-        if (!variant.Holds<QByteArray>())
-            SpendOnConverting(v, BytesOfText(variant), kScanFactor);
-        return variant.ToAnsiString();
-    }
+    case BaseType::Variant: SpendOnVariantText(v, false); return v.As<Variant>().ToAnsiString();
     default: RaiseTypeMismatch();
     }
 }
@@ -250,12 +256,7 @@ QString ValueToWideString(const Value& value) {
     case BaseType::WideString: return v.As<QString>();
     case BaseType::Word:
     case BaseType::WideChar: return QChar(static_cast<char16_t>(GetInt(v)));
-    case BaseType::Variant: {
-        const Variant& variant = v.As<Variant>();
-        if (!variant.Holds<QString>())
-            SpendOnConverting(v, BytesOfText(variant), kScanFactor);
-        return variant.ToWideString();
-    }
+    case BaseType::Variant: SpendOnVariantText(v, true); return v.As<Variant>().ToWideString();
     default: {
         const QByteArray narrow = ValueToAnsiString(v);
         SpendOnConverting(v, narrow.size(), kScanFactor);

@@ -96,12 +96,12 @@ void SpendOnVariantNumbers(const Value& left, const Value& right, bool textsStay
     if ((a.present && b.present && textsStayTexts) || IsBlank(left) || IsBlank(right))
         return;
     if (ValueBudget* budget = left.Type().Budget)
-        budget->SpendTextWork((a.bytes + b.bytes) * kParseFactor);
+        budget->SpendTextWork((a.bytes + b.bytes) * kVariantNumberFactor);
 }
 
 void SpendOnNumberIn(const Value& value) {
     if (ValueBudget* budget = value.Type().Budget; budget && !IsBlank(value))
-        budget->SpendTextWork(TextIn(value).bytes * kParseFactor);
+        budget->SpendTextWork(TextIn(value).bytes * kVariantNumberFactor);
 }
 
 // Reading a value of the other kind of text pays for converting it (see ValueToAnsiString).
