@@ -34,16 +34,16 @@ inline constexpr int kMaxNestedRuns = 64;
 // script_work_units), so that a unit takes about as long whatever buys it: an instruction costs
 // one unit, and so does each part of a record or array that is copied; each one made costs
 // kValueWork. Text operations cost a unit for every 64 bytes that they make, copy, compare or
-// search (a WideString character is two bytes), converting a text, from one kind to the other
-// or to another case, four times as much, stepping through it unit by unit (trimming it, reading a
-// number or a path in it, splitting it) eight times, mapping an 8-bit text's case twelve times,
-// collating it sixteen times, and parsing it 24 times; each buffer made costs kBufferWork besides,
-// and an error's text, which is copied on its way to the try statement that takes it, eight times
-// what copying it once does. A
-// real number calculated or compared, a Variant made or calculated, a call of a built-in or host
-// routine, a call of native code and an error raised cost the fixed amounts below; the routines
-// that look at one part of a text (TextWork::Part) cost nothing for the call, so that going through
-// a long text a character at a time stays cheap. Time spent in Sleep or waiting for a program costs
+// search (a WideString character is two bytes), converting a text to another case four times as
+// much, stepping through it unit by unit (trimming it, reading a number or a path in it, splitting
+// it, or making it the other kind of text, wherever that happens) eight times, mapping an 8-bit
+// text's case twelve times, collating it sixteen times, and parsing it 24 times; each buffer made
+// costs kBufferWork besides, and an error's text, which is copied on its way to the try statement
+// that takes it, eight times what copying it once does. A real number calculated or compared, a
+// Variant made or calculated, a call of a built-in or host routine, a call of native code and an
+// error raised cost the fixed amounts below; the routines that look at one part of a text
+// (TextWork::Part) cost nothing for the call, so that going through a long text a character at a
+// time stays cheap. Time spent in Sleep or waiting for a program costs
 // none.
 inline constexpr std::int64_t kMaxWorkPerRun = 200'000'000;
 // Behind the count stands a limit of time, which nothing escapes: the time that one run takes,
