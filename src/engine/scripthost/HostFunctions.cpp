@@ -169,6 +169,18 @@ HostFunction Replacing(const char* declaration, Callable routine) {
     });
 }
 
+// Texts of different lengths are never the same, and neither is read; others are read through.
+HostFunction SameInCase(const char* declaration) {
+    return Costing(Bound(declaration, WideSameText, script::TextWork::Part),
+                   script::kRoutineCallWork, [](HostCall& call) -> std::int64_t {
+                       const qsizetype length = script::ValueToWideString(call[1]).size();
+                       if (length != script::ValueToWideString(call[2]).size())
+                           return 0;
+                       return 2 * length * std::int64_t{sizeof(QChar)} * script::kCollationFactor /
+                              script::kTextBytesPerWork;
+                   });
+}
+
 // Each step up a path asks whether the folder is a link, and each folder of a list is asked
 // about the name.
 HostFunction Expanding(const char* declaration, auto routine) {
@@ -328,8 +340,7 @@ HostFunctions TextFunctions() {
               script::TextWork::Collate),
         Bound("function WideCompareText(const S1, S2: WideString): Integer;", WideCompareText,
               script::TextWork::Collate),
-        Bound("function WideSameText(const S1, S2: WideString): Boolean;", WideSameText,
-              script::TextWork::Collate),
+        SameInCase("function WideSameText(const S1, S2: WideString): Boolean;"),
         Searching("function WideTextPos(const SubStr, S: WideString): Integer;", WideTextPos,
                   script::TextWork::Convert),
         Bound("function WideTrim(const S: WideString): WideString;",

@@ -282,8 +282,12 @@ TEST_F(RuleScript, WorkOnFilesCostsWhatItTakes) {
          " f := WideSplitString(w, 'b' + Copy(w, 1, 100));",
          true},
         {"w := WideReplaceStr(Replicate('x', 1000), 'x', UTF8Decode('ж'));"
-         " for i := 1 to 800000 do b := WideSameText(w, FileName);",
+         " for i := 1 to 800000 do b := WideSameText(w, w);",
          true},
+        // Texts of different lengths are not read.
+        {"w := WideReplaceStr(Replicate('x', 1000), 'x', UTF8Decode('ж'));"
+         " for i := 1 to 800000 do b := WideSameText(w, FileName);",
+         false},
     };
     for (const auto& [loop, stopped] : cases) {
         const QString outcome =
