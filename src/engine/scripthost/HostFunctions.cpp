@@ -219,8 +219,7 @@ void DeleteFromText(HostCall& call) {
 
 void InsertIntoText(HostCall& call) {
     script::RequireCallable(call[1].Holds<QString>());
-    if (call[0].Holds<QByteArray>())  // made for the call
-        call.SpendTextWork(call[0].As<QByteArray>().size() * script::kConversionFactor);
+    // A string given for the part pays for its conversion on the way (see ValueToWideString).
     script::InsertUnits(call[1], script::ValueToWideString(call[0]), script::GetInt(call[2]));
 }
 
