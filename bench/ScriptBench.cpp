@@ -166,6 +166,7 @@ constexpr PricedKind kPricedKinds[] = {
     {"variant_date_to_text", "a := vt", 1'000'000},
     {"variant_digits_to_real", "try d := vf except end", 30'000},
     {"date_parse_short", "d := StrToDate(ds)", 100'000},
+    {"text_collate_case_cyrillic", "n := WideCompareStr(c, cup)", 30'000},
     // Single calls on short values, where the call is most of the work.
     {"short_collate", "n := WideCompareText('abc', 'abd')", 300'000},
     {"short_collate_str", "n := WideCompareStr('abc', 'abd')", 300'000},
@@ -220,7 +221,7 @@ void script_work_units(benchmark::State& state) {
         var r, n: Integer; s, t, a: string; w, w2, c, p: WideString; d: Double; v: Variant;
             one, two: TRecord; list: array of string; f, f2, f3: TStringsArray;
             lg, bl, lm, fy, dl: string; sp, wbl, pw: WideString;
-            vz, vc, vr, vt, vf: Variant; cs, dt, ds: string; wq, wr: Word; cu: Currency; i64: Int64; ld: WideString;
+            vz, vc, vr, vt, vf: Variant; cs, dt, ds: string; cup: WideString; wq, wr: Word; cu: Currency; i64: Int64; ld: WideString;
         const Big = ')" + big.toUtf8() +
                               R"('; Folder = ')" + many.toUtf8() + R"(';
             Long = 'xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxy';
@@ -237,7 +238,7 @@ void script_work_units(benchmark::State& state) {
           vz := Replicate('0', 999) + '1'; vc := c; cs := c; dt := Replicate('0', 990) + DateToStr(40000);
           ld := 'b' + Copy(s, 1, 100);
           vr := 1 / 3; vt := Now; vf := Replicate('1', 1000);
-          ds := DateToStr(40000);
+          ds := DateToStr(40000); cup := WideUpperCase(c);
           for r := 1 to )" + QByteArray::number(kind.rounds) +
                               " do begin " + kind.body + "; end; end.";
     SilentPrompter prompter;

@@ -169,14 +169,15 @@ HostFunction Replacing(const char* declaration, Callable routine) {
     });
 }
 
-// Texts of different lengths are never the same, and neither is read; others are read through.
+// Texts of different lengths are never the same, and neither is read; others are read through,
+// each unit mapped to its upper case as WideUpperCase maps it, with no collating.
 HostFunction SameInCase(const char* declaration) {
     return Costing(Bound(declaration, WideSameText, script::TextWork::Part),
                    script::kRoutineCallWork, [](HostCall& call) -> std::int64_t {
                        const qsizetype length = script::ValueToWideString(call[1]).size();
                        if (length != script::ValueToWideString(call[2]).size())
                            return 0;
-                       return 2 * length * std::int64_t{sizeof(QChar)} * script::kCollationFactor /
+                       return 2 * length * std::int64_t{sizeof(QChar)} * script::kConversionFactor /
                               script::kTextBytesPerWork;
                    });
 }

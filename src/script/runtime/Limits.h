@@ -37,7 +37,7 @@ inline constexpr int kMaxNestedRuns = 64;
 // search (a WideString character is two bytes), converting a text to another case four times as
 // much, stepping through it unit by unit (trimming it, reading a number or a path in it, splitting
 // it, or making it the other kind of text, wherever that happens) eight times, mapping an 8-bit
-// text's case twelve times, collating it sixteen times, and parsing it 24 times; each buffer made
+// text's case twelve times, collating it 32 times, and parsing it 24 times; each buffer made
 // costs kBufferWork besides, and an error's text, which is copied on its way to the try statement
 // that takes it, eight times what copying it once does. A real number calculated or compared, a
 // Variant made or calculated, a call of a built-in or host routine, a call of native code and an
@@ -55,7 +55,7 @@ inline constexpr std::int64_t kConversionFactor = 4;
 inline constexpr std::int64_t kScanFactor = 8;
 inline constexpr std::int64_t kRecodeFactor = 12;
 inline constexpr std::int64_t kErrorTextFactor = 8;
-inline constexpr std::int64_t kCollationFactor = 16;
+inline constexpr std::int64_t kCollationFactor = 32;
 inline constexpr std::int64_t kParseFactor = 24;
 inline constexpr std::int64_t kSearchStepsPerWork = 4;
 inline constexpr std::int64_t kValueWork = 2;

@@ -284,6 +284,9 @@ TEST_F(RuleScript, WorkOnFilesCostsWhatItTakes) {
         {"w := WideReplaceStr(Replicate('x', 1000), 'x', UTF8Decode('ж'));"
          " for i := 1 to 800000 do b := WideSameText(w, w);",
          true},
+        {"w := WideReplaceStr(Replicate('x', 1000), 'x', UTF8Decode('ж'));"
+         " for i := 1 to 150000 do b := WideCompareStr(w, w) = 0;",
+         true},
         // Texts of different lengths are not read.
         {"w := WideReplaceStr(Replicate('x', 1000), 'x', UTF8Decode('ж'));"
          " for i := 1 to 800000 do b := WideSameText(w, FileName);",
