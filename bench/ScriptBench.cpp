@@ -117,7 +117,7 @@ constexpr PricedKind kPricedKinds[] = {
     {"folder_scan_skipping", "WideScanDir(Folder, f, False, True, '*.none')", 300},
     {"file_change", "FileWriteContent(FilePath + '.out', 'x')", 3'000},
     {"program_start", "ExecuteProgram('true', False)", 300},
-    {"text_upper_ansi", "a := AnsiUppercase(s)", 300'000},
+    {"text_upper_ansi", "a := AnsiUppercase(s)", 200'000},
     {"text_upper_fast", "a := Uppercase(s)", 300'000},
     {"text_trim", "a := Trim(bl)", 300'000},
     {"text_trim_wide", "w2 := WideTrim(wbl)", 300'000},
