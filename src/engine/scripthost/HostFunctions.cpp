@@ -169,6 +169,28 @@ HostFunction Replacing(const char* declaration, Callable routine) {
     });
 }
 
+// The last character of the range that the collator takes on its fast path.
+constexpr char16_t kLastFastCollated = u'\u017F';
+
+bool IsFastToCollate(QStringView text) {
+    return std::all_of(text.begin(), text.end(),
+                       [](QChar unit) { return unit.unicode() <= kLastFastCollated; });
+}
+
+// Collating pays for both texts, at the price of the path that they take through the collator.
+HostFunction Collating(const char* declaration, int (*compare)(QStringView, QStringView)) {
+    return Costing(Bound(declaration, compare, script::TextWork::Part), script::kRoutineCallWork,
+                   [](HostCall& call) -> std::int64_t {
+                       const QString first = script::ValueToWideString(call[1]);
+                       const QString second = script::ValueToWideString(call[2]);
+                       const std::int64_t factor = IsFastToCollate(first) && IsFastToCollate(second)
+                                                       ? script::kCollationFactor
+                                                       : script::kSlowCollationFactor;
+                       return (first.size() + second.size()) * std::int64_t{sizeof(QChar)} *
+                              factor / script::kTextBytesPerWork;
+                   });
+}
+
 // Texts of different lengths are never the same, and neither is read; others are read through,
 // each unit mapped to its upper case as WideUpperCase maps it, with no collating.
 HostFunction SameInCase(const char* declaration) {
@@ -336,10 +358,8 @@ HostFunctions TextFunctions() {
               script::TextWork::Convert),
         Bound("function WideLowerCase(const S: WideString): WideString;", Uni_WideLowerCase,
               script::TextWork::Convert),
-        Bound("function WideCompareStr(const S1, S2: WideString): Integer;", WideCompareStr,
-              script::TextWork::Collate),
-        Bound("function WideCompareText(const S1, S2: WideString): Integer;", WideCompareText,
-              script::TextWork::Collate),
+        Collating("function WideCompareStr(const S1, S2: WideString): Integer;", WideCompareStr),
+        Collating("function WideCompareText(const S1, S2: WideString): Integer;", WideCompareText),
         SameInCase("function WideSameText(const S1, S2: WideString): Boolean;"),
         Searching("function WideTextPos(const SubStr, S: WideString): Integer;", WideTextPos,
                   script::TextWork::Convert),
