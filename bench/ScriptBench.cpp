@@ -118,7 +118,7 @@ constexpr PricedKind kPricedKinds[] = {
     {"folder_scan_skipping", "WideScanDir(Folder, f, False, True, '*.none')", 300},
     {"file_change", "FileWriteContent(FilePath + '.out', 'x')", 3'000},
     {"program_start", "ExecuteProgram('true', False)", 300},
-    {"text_upper_ansi", "a := AnsiUppercase(s)", 300'000},
+    {"text_upper_ansi", "a := AnsiUppercase(s)", 200'000},
     {"text_upper_fast", "a := Uppercase(s)", 300'000},
     {"text_trim", "a := Trim(bl)", 300'000},
     {"text_trim_wide", "w2 := WideTrim(wbl)", 300'000},
@@ -146,6 +146,56 @@ constexpr PricedKind kPricedKinds[] = {
     {"program_output", "n := ExecConsoleApp('head -c 4000000 /dev/zero', a)", 50},
     {"program_output_long", "n := ExecConsoleApp('head -c 100000000 /dev/zero', a)", 4},
     {"program_words", "n := ExecuteProgram('true' + cw, False)", 20},
+    // Values converted from one type or kind of text to another, as an assignment or comparison
+    // does it, and the built-ins that read or write texts of their own.
+    {"variant_to_real", "d := vz", 100'000},
+    {"variant_to_integer", "n := vz", 100'000},
+    {"variant_to_int64", "i64 := vz", 100'000},
+    {"variant_to_currency", "cu := vz", 100'000},
+    {"variant_to_text_kind", "a := vc", 300'000},
+    {"variant_compare_number", "if vz = 1 then n := n + 1", 100'000},
+    {"text_narrow", "a := c", 300'000},
+    {"text_widen", "w2 := cs", 300'000},
+    {"text_compare_kinds_cyrillic", "if cs = c then n := n + 1", 300'000},
+    {"text_of_char", "a := StringOfChar('x', 1000)", 1'000'000},
+    {"text_lower_ansi", "a := AnsiLowercase(cs)", 300'000},
+    {"text_copy_ansi_cyrillic", "a := Copy(cs, 1, 1000)", 1'000'000},
+    {"date_parse", "d := StrToDate(dt)", 100'000},
+    {"text_to_integer_parameter", "n := StrToInt(vz)", 300'000},
+    {"wide_text_pos_found", "n := WideTextPos('y', w)", 300'000},
+    {"wide_copy", "w2 := WideCopy(w, 1, 1000)", 1'000'000},
+    {"wide_length_kind", "n := WideLength(cs)", 300'000},
+    {"split_long_delimiter", "f := WideSplitString(w, ld)", 10'000},
+    {"variant_real_to_text", "a := vr", 1'000'000},
+    {"variant_date_to_text", "a := vt", 1'000'000},
+    {"variant_digits_to_real", "try d := vf except end", 30'000},
+    {"date_parse_short", "d := StrToDate(ds)", 100'000},
+    {"text_collate_case_cyrillic", "n := WideCompareStr(c, cup)", 30'000},
+    // Single calls on short values, where the call is most of the work.
+    {"short_collate", "n := WideCompareText('abc', 'abd')", 300'000},
+    {"short_collate_str", "n := WideCompareStr('abc', 'abd')", 300'000},
+    {"short_char_class", "if IsWideCharAlpha(WideGetChar(w, r mod 1000 + 1)) then n := n + 1",
+     1'000'000},
+    {"short_upper", "w2 := WideUpperCase('abc')", 1'000'000},
+    {"short_upper_ansi", "a := AnsiUppercase('abc')", 1'000'000},
+    {"short_relative", "w2 := WideExtractRelativePath('/a/b/c', '/a/d/e')", 300'000},
+    {"short_split", "f := WideSplitString('a,b,c', ',')", 300'000},
+    {"short_float", "d := StrToFloat('1.5')", 1'000'000},
+    {"short_format", "a := FormatDateTime('yyyy-mm-dd hh:nn:ss', d)", 300'000},
+    {"short_now", "d := Now", 1'000'000},
+    {"short_encode", "d := EncodeDate(2020, 1, 1)", 1'000'000},
+    {"short_random", "n := RandomRange(1, 100)", 1'000'000},
+    {"short_divmod", "DivMod(r mod 60000, 7, wq, wr)", 1'000'000},
+    {"short_change_ext", "w2 := WideChangeFileExt('/a/b.txt', '.x')", 1'000'000},
+    {"short_same_text", "if WideSameText('abc', 'ABC') then n := n + 1", 1'000'000},
+    {"short_text_pos", "n := WideTextPos('b', 'abc')", 1'000'000},
+    {"short_replace", "w2 := WideReplaceText('abc', 'B', 'x')", 1'000'000},
+    {"short_trim", "w2 := WideTrim(' a ')", 1'000'000},
+    {"short_int_parse", "n := StrToInt('12345')", 1'000'000},
+    {"short_variant_text", "v := 'a'; v := v + 'b'", 1'000'000},
+    {"short_utf8", "a := UTF8Encode('abc')", 1'000'000},
+    {"short_to_ansi", "a := WideToAnsi('abc')", 1'000'000},
+    {"short_ansi_to_wide", "w2 := AnsiToWide('abc')", 1'000'000},
 };
 
 void script_work_units(benchmark::State& state) {
@@ -175,6 +225,7 @@ void script_work_units(benchmark::State& state) {
         var r, n: Integer; s, t, a: string; w, w2, c, p: WideString; d: Double; v: Variant;
             one, two: TRecord; list: array of string; f, f2, f3: TStringsArray;
             lg, bl, lm, fy, dl, cw: string; sp, wbl, pw: WideString;
+            vz, vc, vr, vt, vf: Variant; cs, dt, ds: string; cup: WideString; wq, wr: Word; cu: Currency; i64: Int64; ld: WideString;
         const Big = ')" + big.toUtf8() +
                               R"('; Folder = ')" + many.toUtf8() + R"(';
             Long = 'xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxy';
@@ -189,6 +240,10 @@ void script_work_units(benchmark::State& state) {
           fy := Replicate('x', 100000); fy[20] := 'y'; dl := Replicate('x', 100000);
           for r := 1 to 500 do begin sp := sp + 'a,'; pw := pw + 'a/'; end;
           for r := 1 to 50000 do cw := cw + ' a';
+          vz := Replicate('0', 999) + '1'; vc := c; cs := c; dt := Replicate('0', 990) + DateToStr(40000);
+          ld := 'b' + Copy(s, 1, 100);
+          vr := 1 / 3; vt := Now; vf := Replicate('1', 1000);
+          ds := DateToStr(40000); cup := WideUpperCase(c);
           for r := 1 to )" + QByteArray::number(kind.rounds) +
                               " do begin " + kind.body + "; end; end.";
     SilentPrompter prompter;

@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <vector>
 
-#include <QRegularExpression>
+#include <QStringList>
 
 #include "platform/DateTime.h"
 #include "platform/Exception.h"
@@ -145,6 +145,21 @@ private:
     const TFormatSettings& settings_;
 };
 
+// What stands between the separators, empty runs left out. A date is read many times in a loop, so
+// this takes no pattern that would have to be compiled for each.
+QStringList NumbersBetween(QStringView text, QStringView separators) {
+    QStringList numbers;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= text.size(); ++i) {
+        if (i < text.size() && !separators.contains(text[i]))
+            continue;
+        if (i > start)
+            numbers += text.sliced(start, i - start).toString();
+        start = i + 1;
+    }
+    return numbers;
+}
+
 // A two-digit year lies within fifty years of this one.
 int FullYear(const QString& digits, int thisYear) {
     const int year = digits.toInt();
@@ -176,8 +191,7 @@ TDateTime StrToDate(const QString& text, const TFormatSettings& settings) {
             separators += token.text;
     }
 
-    const QRegularExpression separator('[' + QRegularExpression::escape(separators) + ']');
-    const QStringList numbers = text.split(separator, Qt::SkipEmptyParts);
+    const QStringList numbers = NumbersBetween(text, separators);
     if (numbers.size() == 2)
         order.replace('y', "");
 

@@ -4,6 +4,8 @@
 #include <limits>
 
 #include "platform/Conversions.h"
+#include "platform/Interruption.h"
+#include "platform/TextSearch.h"
 
 namespace quillix {
 
@@ -20,9 +22,15 @@ void WideArraySetLength(TStringsArray& array, int newLength) {
 TStringsArray WideSplitString(QStringView input, QStringView delimiter) {
     if (delimiter.isEmpty())
         return {input.toString()};
+    // A delimiter that repeats itself would make a plain search take the text times its length.
     TStringsArray parts;
-    for (const QStringView part : input.split(delimiter))
-        parts.append(part.toString());
+    InterruptionPoll poll;
+    qsizetype start = 0;
+    for (qsizetype at; (at = FindText(input, delimiter, start)) >= 0; poll.Step()) {
+        parts.append(input.sliced(start, at - start).toString());
+        start = at + delimiter.size();
+    }
+    parts.append(input.sliced(start).toString());
     return parts;
 }
 

@@ -2,7 +2,9 @@
 
 #include <climits>
 #include <set>
+#include <stdexcept>
 
+#include "platform/Interruption.h"
 #include "support/Printers.h"
 #include "utilities/RandomGenerator.h"
 #include "utilities/StringRoutines.h"
@@ -16,6 +18,23 @@ TEST(Strings, SplitKeepsEmptyParts) {
     EXPECT_EQ(WideSplitString(u"aaab", u"aa"), (TStringsArray{"", "ab"}));
     EXPECT_EQ(WideSplitString(u"abc", u""), TStringsArray{"abc"});
     EXPECT_EQ(WideSplitString({}, u","), TStringsArray{""});
+    // A delimiter long enough for the table of its repeats.
+    const QString a40(40, u'a');
+    EXPECT_EQ(WideSplitString(QString(100, u'a'), a40), (TStringsArray{"", "", QString(20, u'a')}));
+    EXPECT_EQ(WideSplitString(a40 + 'b' + a40 + a40, a40 + a40), (TStringsArray{a40 + 'b', ""}));
+}
+
+// A delimiter that nearly matches everywhere makes a plain search take the text times its length:
+// the split looks at the owner's check on the way, as every long search does.
+TEST(Strings, ASplitByARepeatingDelimiterCanBeCutShort) {
+    struct Refusing : InterruptionCheck {
+        void Check() override { throw std::runtime_error("cut short"); }
+        void BeginWait() override {}
+        void EndWait() override {}
+    } check;
+    const InterruptionScope scope(check);
+    const QString text(200'000, u'a');
+    EXPECT_THROW(WideSplitString(text, u'b' + QString(2'000, u'a')), std::runtime_error);
 }
 
 TEST(Strings, IntegerListsSkipWhatIsNoNumber) {

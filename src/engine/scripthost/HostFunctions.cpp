@@ -173,6 +173,41 @@ HostFunction Replacing(const char* declaration, Callable routine) {
     });
 }
 
+// The last character of the range that the collator takes on its fast path.
+constexpr char16_t kLastFastCollated = u'\u017F';
+
+bool IsFastToCollate(QStringView text) {
+    return std::all_of(text.begin(), text.end(),
+                       [](QChar unit) { return unit.unicode() <= kLastFastCollated; });
+}
+
+// Collating pays for both texts, at the price of the path that they take through the collator.
+HostFunction Collating(const char* declaration, int (*compare)(QStringView, QStringView)) {
+    return Costing(Bound(declaration, compare, script::TextWork::Part), script::kRoutineCallWork,
+                   [](HostCall& call) -> std::int64_t {
+                       const QString first = script::ValueToWideString(call[1]);
+                       const QString second = script::ValueToWideString(call[2]);
+                       const std::int64_t factor = IsFastToCollate(first) && IsFastToCollate(second)
+                                                       ? script::kCollationFactor
+                                                       : script::kSlowCollationFactor;
+                       return (first.size() + second.size()) * std::int64_t{sizeof(QChar)} *
+                              factor / script::kTextBytesPerWork;
+                   });
+}
+
+// Texts of different lengths are never the same, and neither is read; others are read through,
+// each unit mapped to its upper case as WideUpperCase maps it, with no collating.
+HostFunction SameInCase(const char* declaration) {
+    return Costing(Bound(declaration, WideSameText, script::TextWork::Part),
+                   script::kRoutineCallWork, [](HostCall& call) -> std::int64_t {
+                       const qsizetype length = script::ValueToWideString(call[1]).size();
+                       if (length != script::ValueToWideString(call[2]).size())
+                           return 0;
+                       return 2 * length * std::int64_t{sizeof(QChar)} * script::kConversionFactor /
+                              script::kTextBytesPerWork;
+                   });
+}
+
 // Each step up a path asks whether the folder is a link, and each folder of a list is asked
 // about the name.
 HostFunction Expanding(const char* declaration, auto routine) {
@@ -268,8 +303,7 @@ void DeleteFromText(HostCall& call) {
 
 void InsertIntoText(HostCall& call) {
     script::RequireCallable(call[1].Holds<QString>());
-    if (call[0].Holds<QByteArray>())  // made for the call
-        call.SpendTextWork(call[0].As<QByteArray>().size() * script::kConversionFactor);
+    // A string given for the part pays for its conversion on the way (see ValueToWideString).
     script::InsertUnits(call[1], script::ValueToWideString(call[0]), script::GetInt(call[2]));
 }
 
@@ -291,20 +325,33 @@ QString ReplaceText(const QString& text, const QString& from, const QString& to)
     return Replace(text, from, to);
 }
 
-QStringList SplitText(const QString& text, const QString& delimiter, std::size_t& parts) {
-    parts = 1;
-    for (qsizetype at = 0; !delimiter.isEmpty() && (at = text.indexOf(delimiter, at)) >= 0;
-         at += delimiter.size()) {
-        if (++parts > script::kMaxLiveValues)
+// What a split went through: its pieces, and the steps of its searches for a long delimiter.
+struct SplitCount {
+    std::size_t parts = 0;
+    std::int64_t steps = 0;
+};
+
+// The pieces are counted before any is made, so that too many are refused at once. Both passes
+// search in time linear in the text, however the delimiter repeats itself.
+QStringList SplitText(const QString& text, const QString& delimiter, SplitCount& count) {
+    count = {1, 0};
+    InterruptionPoll poll;
+    for (qsizetype at = 0; !delimiter.isEmpty() && (at = FindText(text, delimiter, at)) >= 0;
+         at += delimiter.size(), poll.Step()) {
+        if (++count.parts > script::kMaxLiveValues)
             script::RaiseError(ErrorCode::OutOfMemory);
     }
+    // Each search of a long delimiter reads the delimiter again, then the text up to its match.
+    const auto searches = static_cast<qsizetype>(count.parts);
+    count.steps =
+        2 * SearchSteps(text.size() + (searches - 1) * delimiter.size(), delimiter.size());
     return WideSplitString(text, delimiter);
 }
 
 // Each piece is made, put into an array and dropped with it, several buffers each.
 HostFunction Splitting(const char* declaration) {
     constexpr std::int64_t kPieceWork = 8;
-    auto count = std::make_shared<std::size_t>();
+    auto count = std::make_shared<SplitCount>();
     return Counting(
         Bound(
             declaration,
@@ -312,8 +359,10 @@ HostFunction Splitting(const char* declaration) {
                 return SplitText(text, delimiter, *count);
             },
             script::TextWork::Scan),
-        count,
-        +[](const std::size_t& parts) { return static_cast<std::int64_t>(parts) * kPieceWork; });
+        count, +[](const SplitCount& done) {
+            return static_cast<std::int64_t>(done.parts) * kPieceWork +
+                   done.steps / script::kSearchStepsPerWork;
+        });
 }
 
 QByteArray ReadContent(const QString& fileName) {
@@ -351,12 +400,9 @@ HostFunctions TextFunctions() {
               script::TextWork::Convert),
         Bound("function WideLowerCase(const S: WideString): WideString;", Uni_WideLowerCase,
               script::TextWork::Convert),
-        Bound("function WideCompareStr(const S1, S2: WideString): Integer;", WideCompareStr,
-              script::TextWork::Collate),
-        Bound("function WideCompareText(const S1, S2: WideString): Integer;", WideCompareText,
-              script::TextWork::Collate),
-        Bound("function WideSameText(const S1, S2: WideString): Boolean;", WideSameText,
-              script::TextWork::Collate),
+        Collating("function WideCompareStr(const S1, S2: WideString): Integer;", WideCompareStr),
+        Collating("function WideCompareText(const S1, S2: WideString): Integer;", WideCompareText),
+        SameInCase("function WideSameText(const S1, S2: WideString): Boolean;"),
         Searching("function WideTextPos(const SubStr, S: WideString): Integer;", WideTextPos,
                   script::TextWork::Convert),
         Bound("function WideTrim(const S: WideString): WideString;",

@@ -34,17 +34,17 @@ inline constexpr int kMaxNestedRuns = 64;
 // script_work_units), so that a unit takes about as long whatever buys it: an instruction costs
 // one unit, and so does each part of a record or array that is copied; each one made costs
 // kValueWork. Text operations cost a unit for every 64 bytes that they make, copy, compare or
-// search (a WideString character is two bytes), converting a text, from one kind to the other
-// or to another case, four times as much, stepping through it unit by unit (trimming it, reading a
-// number or a path in it, splitting it) eight times, mapping an 8-bit text's case twelve times,
-// collating it sixteen times, and parsing it 24 times; each buffer made costs kBufferWork besides,
-// and an error's text, which is copied on its way to the try statement that takes it, eight times
-// what copying it once does. A
-// real number calculated or compared, a Variant made or calculated, a call of a built-in or host
-// routine, a call of native code and an error raised cost the fixed amounts below; the routines
-// that look at one part of a text (TextWork::Part) cost nothing for the call, so that going through
-// a long text a character at a time stays cheap. Time spent in Sleep or waiting for a program costs
-// none (see the limits of pauses and programs below).
+// search (a WideString character is two bytes), converting a text to another case four times as
+// much, stepping through it unit by unit (trimming it, reading a number or a path in it, splitting
+// it, or making it the other kind of text, wherever that happens) eight times, mapping an 8-bit
+// text's case twelve times, collating it sixteen times (48 beyond Latin letters), and parsing it 24
+// times; each buffer made costs kBufferWork besides, and an error's text, which is copied on its
+// way to the try statement that takes it, eight times what copying it once does. A real number
+// calculated or compared, a Variant made or calculated, a call of a built-in or host routine, a
+// call of native code and an error raised cost the fixed amounts below; the routines that look at
+// one part of a text (TextWork::Part) cost nothing for the call, so that going through a long text
+// a character at a time stays cheap. Time spent in Sleep or waiting for a program costs none (see
+// the limits of pauses and programs below).
 inline constexpr std::int64_t kMaxWorkPerRun = 200'000'000;
 // Behind the count stands a limit of time, which nothing escapes: the time that one run takes,
 // but for the time that it waits in Sleep or for a program. A script that the count lets through
@@ -61,6 +61,9 @@ inline constexpr std::int64_t kScanFactor = 8;
 inline constexpr std::int64_t kRecodeFactor = 12;
 inline constexpr std::int64_t kErrorTextFactor = 8;
 inline constexpr std::int64_t kCollationFactor = 16;
+// The collator has a fast path for Latin letters; a text with any other character takes it through
+// every level of each, several times as long.
+inline constexpr std::int64_t kSlowCollationFactor = 48;
 inline constexpr std::int64_t kParseFactor = 24;
 inline constexpr std::int64_t kSearchStepsPerWork = 4;
 inline constexpr std::int64_t kValueWork = 2;
@@ -73,5 +76,10 @@ inline constexpr std::int64_t kNativeCallWork = 300;
 inline constexpr std::int64_t kNativeValueWork = 3;
 inline constexpr std::int64_t kNativeTextWork = 12;
 inline constexpr std::int64_t kErrorWork = 2'000;
+// A number read from a Variant's text is read as an integer and, failing that, as a real: each is
+// a step of its own through every unit.
+inline constexpr std::int64_t kVariantNumberFactor = 2 * kParseFactor;
+// Writing a real number's digits takes up to a microsecond or two.
+inline constexpr std::int64_t kNumberTextWork = 150;
 
 }  // namespace quillix::script

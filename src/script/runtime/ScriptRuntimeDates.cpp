@@ -86,12 +86,16 @@ void RegisterDateTimeRuntime(TScriptExec& exec) {
     exec.RegisterHostFunction("Now", Now);
     exec.RegisterHostFunction("DateTimeToUnix", DateTimeToUnix);
     exec.RegisterHostFunction("UnixToDateTime", UnixToDateTime);
-    // It writes a date in the pattern of the locale, which takes about a microsecond.
+    // Writing a date in the pattern of the locale, or reading one in it, takes about a
+    // microsecond, whatever the date.
+    constexpr std::int64_t kDateTextWork = 120;
     exec.AddHostFunction("DateToStr",
                          WithWork(BindHostRoutine([](TDateTime value) { return DateToStr(value); }),
-                                  [](HostCall&) { return std::int64_t{120}; }));
-    exec.RegisterHostFunction(
-        "StrToDate", [](const QString& text) { return StrToDate(text); }, TextWork::Parse);
+                                  [](HostCall&) { return kDateTextWork; }));
+    exec.AddHostFunction(
+        "StrToDate", WithWork(BindHostRoutine([](const QString& text) { return StrToDate(text); },
+                                              TextWork::Parse),
+                              [](HostCall&) { return kDateTextWork; }));
     exec.AddHostFunction("FormatDateTime", WithWork(BindHostRoutine(Formatted), FormattingWork));
 }
 

@@ -216,6 +216,32 @@ TEST_F(RuleScript, AHeavyScriptThatEndsIsNotStopped) {
               FileName := IntToStr(Length(r));
             end.)",
          QString::number(lineFile.size())},
+        // Sorting 100,000 names, each compared in the order of the language.
+        {R"(var names: TStringsArray; i, n: Integer;
+            procedure Sort(lo, hi: Integer);
+            var i, j: Integer; pivot, t: WideString;
+            begin
+              i := lo; j := hi; pivot := names[(lo + hi) div 2];
+              repeat
+                while WideCompareText(names[i], pivot) < 0 do i := i + 1;
+                while WideCompareText(names[j], pivot) > 0 do j := j - 1;
+                if i <= j then begin
+                  t := names[i]; names[i] := names[j]; names[j] := t; i := i + 1; j := j - 1;
+                end;
+              until i > j;
+              if lo < j then Sort(lo, j);
+              if i < hi then Sort(i, hi);
+            end;
+            begin
+              WideArraySetLength(names, 100000);
+              for i := 0 to 99999 do
+                names[i] := 'Track ' + IntToStr((i * 7919) mod 100003) + ' of the album.mp3';
+              Sort(0, 99999);
+              for i := 1 to 99999 do
+                if WideCompareText(names[i - 1], names[i]) > 0 then n := n + 1;
+              FileName := IntToStr(n);
+            end.)",
+         "0"},
         {"var s: string; i: Integer; begin for i := 1 to 100000 do s := 'x' + s;"
          " FileName := IntToStr(Length(s)); end.",
          "100000"},
@@ -279,9 +305,21 @@ TEST_F(RuleScript, WorkOnFilesCostsWhatItTakes) {
         {"w := WideReplaceStr(Replicate('x', 1000), 'x', 'a,');"
          " for i := 1 to 25000 do f := WideSplitString(w, ',');",
          true},
+        // A long delimiter is searched for in steps of its own.
+        {"w := Replicate('a', 10000); for i := 1 to 50000 do"
+         " f := WideSplitString(w, 'b' + Copy(w, 1, 100));",
+         true},
+        {"w := WideReplaceStr(Replicate('x', 1000), 'x', UTF8Decode('ж'));"
+         " for i := 1 to 800000 do b := WideSameText(w, w);",
+         true},
+        // Collating Cyrillic takes the collator's slow path, Latin its fast one.
+        {"w := WideReplaceStr(Replicate('x', 1000), 'x', UTF8Decode('ж'));"
+         " for i := 1 to 150000 do b := WideCompareStr(w, w) = 0;",
+         true},
+        // Texts of different lengths are not read.
         {"w := WideReplaceStr(Replicate('x', 1000), 'x', UTF8Decode('ж'));"
          " for i := 1 to 800000 do b := WideSameText(w, FileName);",
-         true},
+         false},
     };
     for (const auto& [loop, stopped] : cases) {
         const QString outcome =

@@ -249,12 +249,13 @@ void ExpectEachRoundToCostItsWork(std::span<const std::pair<const char*, int>> c
             procedure Take(var texts: TTexts); external 'getpid@libc.so.6';
             var v, v1, v2: Variant; i, r: Integer; s, a, b, p, digits, pattern: string;
                 w, x: WideString; d: Double;
-                one, two: TRecord; list, list2: TTexts;
+                one, two: TRecord; list, list2: TTexts; vz, vr: Variant; ds: string;
             begin
               v := 0; a := Replicate('x', 1000000); b := Replicate('x', 1000000);
               p := Replicate('x', 40) + 'y'; x := a; SetArrayLength(list, 1000);
               v1 := a; v2 := b; digits := Replicate('1', 10000); pattern := Replicate('c', 100);
-              for i := 0 to 999 do list[i] := 'abc';
+              for i := 0 to 999 do list[i] := 'abc'; vz := Replicate('0', 9999) + '1';
+              vr := 0.5; ds := DateToStr(40000);
               for r := 1 to )" + QByteArray::number(rounds) +
                                   " do begin " + body + "; Tick; end; end.";
         EXPECT_EQ(host.Run(source), "The script was stopped after " +
@@ -271,7 +272,7 @@ TEST(ScriptLimits, WorkGrowsWithWhatEachRoundDoes) {
         {"Insert('0', s, 2)", 320'000},               // what moves in place counts as well
         {"s := s + 'x'; i := Pos('/', s)", 320'000},  // a search counts the text that it is given
         {"if a < b then i := 1", 24'400},             // and a comparison what it reads,
-        {"if a = x then i := 1", 2'900},              // what it converts to compare
+        {"if a = x then i := 1", 1'500},              // what it converts to compare
         {"i := Pos(p, a)", 1'500},                    // and the steps of a search for a long part
         {"Take(list)", 13'000},                       // each value handed to native code
         {"if v1 = v2 then i := 1", 24'400},           // two texts in Variants, what it reads
@@ -291,15 +292,23 @@ TEST(ScriptLimits, WorkGrowsWithWhatEachRoundDoes) {
 // The routines that go through what they are given in steps of their own, or make many values.
 TEST(ScriptLimits, WorkGrowsWithWhatEachRoutineDoes) {
     const std::pair<const char*, int> cases[] = {
-        {"list2 := list; SetArrayLength(list2, 999)", 57'000},       // copied when it is shared
-        {"s := v1", 14'000'000},                                     // a Variant read
-        {"w := 'y'", 34'000'000},                                    // a buffer made
-        {"s := Uppercase(a)", 2'000},                                // an 8-bit text's case mapped
-        {"s := Trim(a)", 2'800},                                     // a text stepped through
-        {"i := StrToIntDef(digits, 0)", 310'000},                    // and a number read
+        {"list2 := list; SetArrayLength(list2, 999)", 57'000},  // copied when it is shared
+        {"s := v1", 14'000'000},                                // a Variant read
+        {"d := vz", 53'000},  // and each digit of a number read from its text
+        {"i := vz", 53'000},
+        {"if vz = 1 then i := 1", 53'000},
+        {"v := vz * 2", 53'000},
+        {"s := x", 1'500},  // a text converted to the other kind
+        {"x := a", 2'560},
+        {"s := vr", 2'200'000},                    // a real number's digits written
+        {"w := 'y'", 34'000'000},                  // a buffer made
+        {"s := Uppercase(a)", 2'000},              // an 8-bit text's case mapped
+        {"s := Trim(a)", 2'800},                   // a text stepped through
+        {"i := StrToIntDef(digits, 0)", 310'000},  // and a number read
         {"try RaiseException(erCustomError, a) except end", 3'100},  // an error's long text
         {"s := FloatToStr(d)", 2'300'000},                           // a real number written
         {"s := DateToStr(d)", 2'800'000},                            // a date in the locale's way
+        {"d := StrToDate(ds)", 2'600'000},                           // and read in it
         {"s := FormatDateTime('d/d/d/d/d/d/d/d/d/d', 0.5)", 1'100'000},  // each field of it
     };
     ExpectEachRoundToCostItsWork(cases);

@@ -13,8 +13,6 @@
 namespace quillix::script {
 namespace {
 
-constexpr std::int64_t kNumberTextWork = 150;
-
 long double Sqrt(long double number) {
     if (number < 0)
         RaiseError(ErrorCode::MathError);
@@ -24,7 +22,6 @@ long double Sqrt(long double number) {
 void RegisterNumbers(TScriptExec& exec) {
     exec.RegisterHostFunction("IntToStr", ScriptIntToStr);
     exec.RegisterHostFunction("Int64ToStr", [](qint64 n) { return QByteArray::number(n); });
-    // Writing a real number's digits takes up to a microsecond or two.
     exec.AddHostFunction("FloatToStr",
                          WithWork(BindHostRoutine([](long double x) { return FloatToStr(x); }),
                                   [](HostCall&) { return kNumberTextWork; }));

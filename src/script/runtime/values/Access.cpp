@@ -20,6 +20,39 @@ std::uint32_t CharacterCode(const Variant& text) {
     RaiseTypeMismatch();
 }
 
+// A value that becomes the other kind of text, or a number read from a Variant's text, goes
+// through each unit of it on the way: the owner of the value pays for that.
+void SpendOnConverting(const Value& value, std::int64_t bytes, std::int64_t factor) {
+    if (ValueBudget* budget = value.Type().Budget; budget && bytes != 0)
+        budget->SpendTextWork(bytes * factor);
+}
+
+std::int64_t BytesOfText(const Variant& variant) {
+    if (const auto* narrow = std::get_if<QByteArray>(&variant.data))
+        return narrow->size();
+    if (const auto* wide = std::get_if<QString>(&variant.data))
+        return wide->size() * std::int64_t{sizeof(QChar)};
+    return 0;
+}
+
+const Variant& NumberSource(const Value& value) {
+    const Variant& variant = value.As<Variant>();
+    SpendOnConverting(value, BytesOfText(variant), kVariantNumberFactor);
+    return variant;
+}
+
+// A Variant that becomes a text pays for the conversion that this takes: from the other kind of
+// text, or from a real number or a date, whose digits are written.
+void SpendOnVariantText(const Value& value, bool wide) {
+    const Variant& variant = value.As<Variant>();
+    if (variant.Holds<double>() || variant.Holds<Variant::Date>()) {
+        if (ValueBudget* budget = value.Type().Budget)
+            budget->SpendWork(kNumberTextWork);
+    } else if (wide ? variant.Holds<QByteArray>() : variant.Holds<QString>()) {
+        SpendOnConverting(value, BytesOfText(variant), kScanFactor);
+    }
+}
+
 bool IsDispatchType(const TScriptTypeRec& type) {
     return type.BaseType == BaseType::Interface && type.ExportedName == "IDISPATCH";
 }
@@ -176,7 +209,7 @@ std::int64_t GetInt64(const Value& value) {
     if (v.Holds<char16_t>())
         return v.As<char16_t>();
     if (v.Holds<Variant>())
-        return v.As<Variant>().ToInt64();
+        return NumberSource(v).ToInt64();
     RaiseTypeMismatch();
 }
 
@@ -189,7 +222,7 @@ long double GetReal(const Value& value) {
     if (v.Holds<Currency>())
         return static_cast<long double>(v.As<Currency>().scaled) / kCurrencyScale;
     if (v.Holds<Variant>())
-        return v.As<Variant>().ToReal();
+        return NumberSource(v).ToReal();
     RaiseTypeMismatch();
 }
 
@@ -207,8 +240,12 @@ QByteArray ValueToAnsiString(const Value& value) {
     case BaseType::Byte:
     case BaseType::Char: return QByteArray(1, static_cast<char>(GetInt(v)));
     case BaseType::WideString:
-    case BaseType::WideChar: return Narrow(ValueToWideString(v));
-    case BaseType::Variant: return v.As<Variant>().ToAnsiString();
+    case BaseType::WideChar: {
+        const QString wide = ValueToWideString(v);
+        SpendOnConverting(v, wide.size() * std::int64_t{sizeof(QChar)}, kScanFactor);
+        return Narrow(wide);
+    }
+    case BaseType::Variant: SpendOnVariantText(v, false); return v.As<Variant>().ToAnsiString();
     default: RaiseTypeMismatch();
     }
 }
@@ -219,8 +256,12 @@ QString ValueToWideString(const Value& value) {
     case BaseType::WideString: return v.As<QString>();
     case BaseType::Word:
     case BaseType::WideChar: return QChar(static_cast<char16_t>(GetInt(v)));
-    case BaseType::Variant: return v.As<Variant>().ToWideString();
-    default: return Widen(ValueToAnsiString(v));
+    case BaseType::Variant: SpendOnVariantText(v, true); return v.As<Variant>().ToWideString();
+    default: {
+        const QByteArray narrow = ValueToAnsiString(v);
+        SpendOnConverting(v, narrow.size(), kScanFactor);
+        return Widen(narrow);
+    }
     }
 }
 
@@ -272,7 +313,10 @@ void SetAnsiString(Value& value, QByteArray text) {
     switch (v.Base()) {
     case BaseType::String:
     case BaseType::PChar: PayAndStore(v, std::move(text)); break;
-    case BaseType::WideString: PayAndStore(v, Widen(text)); break;
+    case BaseType::WideString:
+        SpendOnConverting(v, text.size(), kScanFactor);
+        PayAndStore(v, Widen(text));
+        break;
     case BaseType::Variant: PayAndStore(v, Variant{std::move(text)}); break;
     default: RaiseTypeMismatch();
     }
@@ -283,7 +327,9 @@ void WideStringToValue(Value& value, QString text) {
     switch (v.Base()) {
     case BaseType::WideString: PayAndStore(v, std::move(text)); break;
     case BaseType::Variant: PayAndStore(v, Variant{std::move(text)}); break;
-    default: SetAnsiString(v, Narrow(text));
+    default:
+        SpendOnConverting(v, text.size() * std::int64_t{sizeof(QChar)}, kScanFactor);
+        SetAnsiString(v, Narrow(text));
     }
 }
 

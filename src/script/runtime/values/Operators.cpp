@@ -61,7 +61,7 @@ HeldText TextIn(const Value& value) {
     return {};
 }
 
-// Texts of the other kind than the comparison's are converted first.
+// Texts in Variants of the other kind than the comparison's are converted first.
 void SpendConversions(const Value& left, const Value& right, bool wide) {
     ValueBudget* budget = left.Type().Budget;
     if (!budget)
@@ -83,8 +83,29 @@ void SpendOnVariantTexts(const Value& left, const Value& right) {
         budget->SpendTextWork(std::min(a.bytes, b.bytes));
 }
 
+bool IsBlank(const Value& value) {
+    return value.Holds<Variant>() &&
+           (value.As<Variant>().IsEmpty() || value.As<Variant>().IsNull());
+}
+
+// A Variant's text that is compared or calculated with a number is read as one first, as are
+// two texts in any calculation but joining them.
+void SpendOnVariantNumbers(const Value& left, const Value& right, bool textsStayTexts) {
+    const HeldText a = TextIn(left);
+    const HeldText b = TextIn(right);
+    if ((a.present && b.present && textsStayTexts) || IsBlank(left) || IsBlank(right))
+        return;
+    if (ValueBudget* budget = left.Type().Budget)
+        budget->SpendTextWork((a.bytes + b.bytes) * kVariantNumberFactor);
+}
+
+void SpendOnNumberIn(const Value& value) {
+    if (ValueBudget* budget = value.Type().Budget; budget && !IsBlank(value))
+        budget->SpendTextWork(TextIn(value).bytes * kVariantNumberFactor);
+}
+
+// Reading a value of the other kind of text pays for converting it (see ValueToAnsiString).
 std::partial_ordering OrderOfAnsiTexts(const Value& left, const Value& right) {
-    SpendConversions(left, right, false);
     return OrderOfTexts(left, ValueToAnsiString(left), ValueToAnsiString(right));
 }
 
@@ -111,6 +132,7 @@ std::partial_ordering OrderOfNumbers(const Value& left, const Value& right) {
         // As in an assignment, an unsigned integer takes a text for a character.
         if (left.IsInteger() && !left.Type().SignBit && right.As<Variant>().IsText())
             return GetUInt(left) <=> GetUInt(right);
+        SpendOnVariantNumbers(left, right, true);
         return CompareVariants(ValueToVariant(left), right.As<Variant>());
     }
     if (!left.IsInteger() || !right.IsInteger())
@@ -127,10 +149,10 @@ std::partial_ordering OrderOf(const Value& left, const Value& right) {
     case BaseType::Char: return OrderOfAnsiTexts(left, right);
     case BaseType::WideString:
     case BaseType::WideChar:
-        SpendConversions(left, right, true);
         return OrderOfTexts(left, ValueToWideString(left), ValueToWideString(right));
     case BaseType::Variant:
         SpendOnVariantTexts(left, right);
+        SpendOnVariantNumbers(left, right, true);
         return CompareVariants(left.As<Variant>(), ValueToVariant(right));
     default: RequireFit(IsNumeric(left.Base())); return OrderOfNumbers(left, right);
     }
@@ -254,6 +276,7 @@ void CalculateValues(Value& left, const Value& right, Calculation operation) {
         return AppendToWideString(left, right);
     case BaseType::Variant:
         left.Type().Budget->SpendWork(kVariantWork);
+        SpendOnVariantNumbers(left, right, operation == Calculation::Add);
         return PayAndStore(left,
                            CalculateVariants(left.As<Variant>(), ValueToVariant(right), operation));
     case BaseType::Set: return CalculateSets(left, right, operation);
@@ -270,6 +293,7 @@ void NegateValue(Value& value) {
         auto& scaled = value.As<Currency>().scaled;
         scaled = CalculateInt64(0, scaled, Calculation::Subtract);
     } else if (value.Holds<Variant>()) {
+        SpendOnNumberIn(value);
         try {
             value.As<Variant>() = NegateVariant(value.As<Variant>());
         } catch (const EVariantError&) {
@@ -283,6 +307,7 @@ void NegateValue(Value& value) {
 
 void NotValue(Value& value) {
     if (value.Holds<Variant>()) {
+        SpendOnNumberIn(value);
         try {
             value.As<Variant>() = {std::is_eq(CompareVariants(value.As<Variant>(), Variant{0}))};
         } catch (const EVariantError&) {
@@ -296,6 +321,7 @@ void NotValue(Value& value) {
 
 void ComplementValue(Value& value) {
     if (value.Holds<Variant>()) {
+        SpendOnNumberIn(value);
         value.As<Variant>() = ComplementVariant(value.As<Variant>());
     } else {
         RequireFit(value.IsInteger());
