@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/CaseMapping.h"
+#include "platform/Interruption.h"
 
 namespace quillix {
 namespace {
@@ -23,62 +24,88 @@ TMask TMask::Wildcards(const QString& pattern) {
 }
 
 TMask::TMask(const QString& mask, bool typedByUser) : ignoresCase_(typedByUser) {
-    for (qsizetype position = 0; position < mask.size();) {
+    InterruptionPoll poll;
+    for (qsizetype position = 0; position < mask.size(); poll.Step()) {
         const char32_t character = TakeCharacter(mask, position, ignoresCase_);
         if (character == U'*')
-            elements_.push_back({.isRun = true});
+            elements_.push_back({.kind = Kind::Run});
         else if (character == U'?')
-            elements_.push_back({.negated = true});
+            elements_.push_back({.kind = Kind::Any});
         else if (character == U'[' && typedByUser)
             elements_.push_back(ReadSet(mask, position));
         else
-            elements_.push_back({.ranges = {{character, character}}});
+            elements_.push_back({.kind = Kind::Character, .first = character});
     }
 }
 
 TMask::Element TMask::ReadSet(const QString& mask, qsizetype& position) {
     const auto at = [&](qsizetype index) { return index < mask.size() ? mask[index] : u']'; };
-    Element set{.negated = at(position) == u'!'};
+    Element set{.kind = Kind::Set,
+                .negated = at(position) == u'!',
+                .first = static_cast<std::uint32_t>(ranges_.size())};
     position += set.negated;
-    while (at(position) != u']') {
+    for (InterruptionPoll poll; at(position) != u']'; poll.Step()) {
         const char32_t low = TakeCharacter(mask, position, true);
         const bool isRange = at(position) == u'-' && at(position + 1) != u']';
-        set.ranges.emplace_back(low, isRange ? TakeCharacter(mask, ++position, true) : low);
+        ranges_.emplace_back(low, isRange ? TakeCharacter(mask, ++position, true) : low);
     }
-    if (position++ == mask.size() || set.ranges.empty())
+    set.count = static_cast<std::uint32_t>(ranges_.size() - set.first);
+    if (position++ == mask.size() || set.count == 0)
         throw EMaskException(
             QStringLiteral("'%1' is an invalid mask at (%2)").arg(mask, QString::number(position)));
     return set;
 }
 
-bool TMask::Element::Accepts(char32_t character) const {
-    return negated != std::any_of(ranges.begin(), ranges.end(), [&](const auto& range) {
-               return character >= range.first && character <= range.second;
-           });
+bool TMask::Accepts(const Element& element, char32_t character, std::int64_t& steps) const {
+    switch (element.kind) {
+    case Kind::Any: return true;
+    case Kind::Character: return character == element.first;
+    case Kind::Set: break;
+    case Kind::Run: return false;
+    }
+    const auto first = ranges_.begin() + element.first;
+    const auto found = std::find_if(first, first + element.count, [&](const auto& range) {
+        return character >= range.first && character <= range.second;
+    });
+    steps += found - first;
+    return element.negated != (found != first + element.count);
 }
 
-bool TMask::Matches(QStringView name) const {
+bool TMask::Matches(QStringView name, std::int64_t* steps) const {
+    std::int64_t taken = 0;
+    const auto answer = [&](bool matches) {
+        if (steps)
+            *steps += taken;
+        return matches;
+    };
     // On a mismatch only the latest "*" takes one more character: whatever an earlier one could
     // take instead, that one can take too.
+    InterruptionPoll poll;
     auto element = elements_.begin();
     auto afterRun = elements_.begin();
     qsizetype runEnd = -1;
     for (qsizetype position = 0; position < name.size();) {
-        if (element != elements_.end() && element->isRun) {
+        const std::int64_t before = taken++;
+        if (element != elements_.end() && element->kind == Kind::Run) {
             afterRun = ++element;
             runEnd = position;
         } else if (element != elements_.end() &&
-                   element->Accepts(TakeCharacter(name, position, ignoresCase_))) {
+                   Accepts(*element, TakeCharacter(name, position, ignoresCase_), taken)) {
             ++element;
         } else if (runEnd >= 0) {
             TakeCharacter(name, runEnd, false);
             position = runEnd;
             element = afterRun;
         } else {
-            return false;
+            return answer(false);
         }
+        poll.Step(taken - before);
     }
-    return std::all_of(element, elements_.end(), [](const Element& rest) { return rest.isRun; });
+    for (; element != elements_.end(); ++element, ++taken, poll.Step()) {
+        if (element->kind != Kind::Run)
+            return answer(false);
+    }
+    return answer(true);
 }
 
 }  // namespace quillix

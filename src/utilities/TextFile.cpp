@@ -35,6 +35,7 @@ bool TextFile::Eof() {
     if (position_ == buffer_.size()) {
         buffer_ = stream_->ReadUpTo(bufferSize_);
         position_ = 0;
+        fetched_ += buffer_.size();
     }
     return buffer_.isEmpty();
 }
@@ -58,6 +59,18 @@ QByteArray TextFile::ReadLine() {
     return line;
 }
 
+void TextFile::SkipLine() {
+    while (!Eof()) {
+        const qsizetype length = QByteArrayView(buffer_).sliced(position_).indexOf('\n');
+        if (length < 0) {
+            position_ = buffer_.size();
+            continue;
+        }
+        position_ += length + 1;
+        break;
+    }
+}
+
 void TextFile::Write(QByteArrayView text) {
     Require(Mode::Writing);
     buffer_ += text;
@@ -76,6 +89,7 @@ void TextFile::Open(Mode mode, SeekOrigin origin) {
     stream_->Seek(0, origin);
     buffer_.clear();
     position_ = 0;
+    fetched_ = 0;
     mode_ = mode;
 }
 

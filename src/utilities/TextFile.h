@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include <QByteArray>
 
 #include "platform/Stream.h"
@@ -25,6 +27,12 @@ public:
     bool Eof();
     // Without its line break; empty at the end.
     QByteArray ReadLine();
+    // Goes past the next line without keeping it, so that a long one takes no memory.
+    void SkipLine();
+    // Since the last Reset, line breaks included; what is buffered ahead does not count.
+    std::int64_t BytesRead() const {
+        return fetched_ - static_cast<std::int64_t>(buffer_.size() - position_);
+    }
 
     void Write(QByteArrayView text);
     void WriteLine(QByteArrayView text);
@@ -40,7 +48,8 @@ private:
     qsizetype bufferSize_ = kDefaultBufferSize;
     Mode mode_ = Mode::Closed;
     QByteArray buffer_;
-    qsizetype position_ = 0;  // of the next byte to read
+    qsizetype position_ = 0;    // of the next byte to read
+    std::int64_t fetched_ = 0;  // from the stream since it was opened
 };
 
 }  // namespace quillix
