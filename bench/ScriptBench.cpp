@@ -146,6 +146,17 @@ constexpr PricedKind kPricedKinds[] = {
     {"program_output", "n := ExecConsoleApp('head -c 4000000 /dev/zero', a)", 50},
     {"program_output_long", "n := ExecConsoleApp('head -c 100000000 /dev/zero', a)", 4},
     {"program_words", "n := ExecuteProgram('true' + cw, False)", 20},
+    {"file_lines_short", "n := FileCountLines(Short)", 20},
+    {"file_line_first", "a := FileReadLine(Big, 1)", 30'000},
+    {"file_line_late", "a := FileReadLine(Big, 90000)", 100},
+    {"mask_steps", "WideScanDir(Folder, f, False, True, LongSet)", 10},
+    {"mask_made", "WideScanDir(Empty, f, False, True, LongMask)", 300},
+    {"mask_exists", "b := WideFileExists(Folder + '/' + Stars)", 5},
+    {"file_copy_across", "WideRenameFile(Big, Away); WideRenameFile(Away, Big)", 50},
+    {"folders_forced", "WideForceDirectories(Empty + '/' + IntToStr(r) + '/a/a/a/a/a/a/a/a/a')",
+     300},
+    {"file_write_long", "FileWriteContent(FilePath + '.out', lm)", 3'000},
+    {"folder_search", "w2 := WideFileSearch('missing', Folders)", 5'000},
 };
 
 void script_work_units(benchmark::State& state) {
@@ -156,6 +167,11 @@ void script_work_units(benchmark::State& state) {
     const QString big = folder.filePath("big.txt");
     const QString many = folder.filePath("many");
     QDir().mkpath(many);
+    const QString empty = folder.filePath("empty");
+    QDir().mkpath(empty);
+    const QString shortLines = folder.filePath("short.txt");
+    // Another file system, for a move that copies.
+    QTemporaryDir away(QDir::tempPath() == "/dev/shm" ? "/tmp/away" : "/dev/shm/away");
     for (int i = 0; i < 1000; ++i)
         QFile(many + '/' + QString::number(i)).open(QIODevice::WriteOnly);
     {
@@ -166,6 +182,9 @@ void script_work_units(benchmark::State& state) {
         lines.open(QIODevice::WriteOnly);
         for (int i = 0; i < 100'000; ++i)
             lines.write("a line of some length\n");
+        QFile shortFile(shortLines);
+        shortFile.open(QIODevice::WriteOnly);
+        shortFile.write(QByteArray("a\n").repeated(1'000'000));
     }
     const QByteArray source = R"(
         function getpid: Integer; external 'getpid@libc.so.6';
@@ -173,10 +192,15 @@ void script_work_units(benchmark::State& state) {
         procedure Take(var texts: TTexts); external 'getpid@libc.so.6';
         type TRecord = record parts: array[0..9999] of Integer; end;
         var r, n: Integer; s, t, a: string; w, w2, c, p: WideString; d: Double; v: Variant;
+            b: Boolean; LongSet, LongMask, Stars, Folders: WideString;
             one, two: TRecord; list: array of string; f, f2, f3: TStringsArray;
             lg, bl, lm, fy, dl, cw: string; sp, wbl, pw: WideString;
         const Big = ')" + big.toUtf8() +
                               R"('; Folder = ')" + many.toUtf8() + R"(';
+            Short = ')" + shortLines.toUtf8() +
+                              R"('; Empty = ')" + empty.toUtf8() + R"(';
+            Away = ')" + away.filePath("big.txt").toUtf8() +
+                              R"(';
             Long = 'xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxy';
             Digits = '1234567890123456789012345678901234567890123456789012345678901234567890';
         begin
@@ -189,6 +213,9 @@ void script_work_units(benchmark::State& state) {
           fy := Replicate('x', 100000); fy[20] := 'y'; dl := Replicate('x', 100000);
           for r := 1 to 500 do begin sp := sp + 'a,'; pw := pw + 'a/'; end;
           for r := 1 to 50000 do cw := cw + ' a';
+          LongSet := '[' + Replicate('x', 10000) + ']'; LongMask := Replicate('?', 100000);
+          Stars := Replicate('*', 10000) + 'y';
+          for r := 1 to 100 do Folders := Folders + Folder + ';';
           for r := 1 to )" + QByteArray::number(kind.rounds) +
                               " do begin " + kind.body + "; end; end.";
     SilentPrompter prompter;
