@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdio>
+#include <utility>
 #include <vector>
 
 #include "platform/FileName.h"
@@ -30,6 +31,7 @@ namespace quillix {
 namespace {
 
 constexpr std::size_t kCopyBlockSize = 1 << 20;
+constexpr std::int64_t kWriteBehindBytes = 8 << 20;
 // Short enough to leave room for a temporary name on any file system.
 constexpr qsizetype kDetourStemLength = 64;
 
@@ -95,9 +97,14 @@ std::error_code Respell(const QString& from, QStringView newName) {
     return error;
 }
 
-// Adds what it copies to `copied`.
+// Adds what it copies to `copied`. The copy is put on its way to the disk as it goes, and each
+// stretch is waited for before the next but one is written, so that the flush at the end finds
+// little left to do: the time goes into this loop, which can be interrupted, rather than into one
+// long flush, which cannot, and the copy does not fill the memory with pages to be written.
 std::error_code CopyContent(int from, int to, std::int64_t& copied) {
     std::vector<char> block(kCopyBlockSize);
+    std::int64_t started = 0;  // the end of what is on its way to the disk
+    std::int64_t waited = 0;   // the end of what has reached it
     for (;;) {
         CheckInterruption();
         const ssize_t count = read(from, block.data(), block.size());
@@ -106,6 +113,16 @@ std::error_code CopyContent(int from, int to, std::int64_t& copied) {
         if (count < 0 ? errno != EINTR : !WriteAll(to, {block.data(), count}))
             return LastError();
         copied += std::max<ssize_t>(count, 0);
+        if (copied - started >= kWriteBehindBytes) {
+            // Failures here are the final flush's to report.
+            sync_file_range(to, started, copied - started, SYNC_FILE_RANGE_WRITE);
+            if (started > waited) {  // a length of 0 would mean the whole file
+                sync_file_range(to, waited, started - waited,
+                                SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE |
+                                    SYNC_FILE_RANGE_WAIT_AFTER);
+            }
+            waited = std::exchange(started, copied);
+        }
     }
 }
 
