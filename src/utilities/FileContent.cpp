@@ -74,15 +74,16 @@ void FileWriteContent(const QString& fileName, const QByteArray& content) {
         RaiseCreateError(fileName, errno);
 }
 
-QByteArray FileReadLine(const QString& fileName, int lineNumber, LinesRead* read) {
+QByteArray FileReadLine(const QString& fileName, int lineNumber, LinesRead* read,
+                        qsizetype longest) {
     const std::int64_t before = std::int64_t{lineNumber} - 1;
-    return ReadLines(fileName, read, [before](TextFile& file, std::int64_t& number) {
+    return ReadLines(fileName, read, [before, longest](TextFile& file, std::int64_t& number) {
         for (; number < before && !file.Eof(); ++number)
             file.SkipLine();
         if (number != before || file.Eof())
             return QByteArray();
         ++number;
-        return file.ReadLine();
+        return file.ReadLine(longest);
     });
 }
 

@@ -4,6 +4,7 @@
 // unless something else is said.
 
 #include <cstdint>
+#include <limits>
 
 #include <QByteArray>
 #include <QString>
@@ -25,7 +26,9 @@ struct LinesRead {
 
 // Lines count from 1 and end at CR LF or LF. A line that is not there is empty. Each reads from
 // the start only as far as it must, and `read`, when given, gets how far that was.
-QByteArray FileReadLine(const QString& fileName, int lineNumber, LinesRead* read = nullptr);
+// A line longer than `longest` comes back cut after longest + 1 bytes.
+QByteArray FileReadLine(const QString& fileName, int lineNumber, LinesRead* read = nullptr,
+                        qsizetype longest = std::numeric_limits<qsizetype>::max() - 1);
 int FileCountLines(const QString& fileName, LinesRead* read = nullptr);
 
 // These two raise EInOutError.

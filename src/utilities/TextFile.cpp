@@ -40,11 +40,17 @@ bool TextFile::Eof() {
     return buffer_.isEmpty();
 }
 
-QByteArray TextFile::ReadLine() {
+QByteArray TextFile::ReadLine(qsizetype longest) {
     QByteArray line;
     while (!Eof()) {
         const QByteArrayView rest = QByteArrayView(buffer_).sliced(position_);
         const qsizetype length = rest.indexOf('\n');
+        if (line.size() + (length < 0 ? rest.size() : length) > longest) {
+            const qsizetype taken = longest + 1 - line.size();
+            line += rest.first(taken);
+            position_ += taken;
+            break;
+        }
         if (length < 0) {
             line += rest;
             position_ = buffer_.size();

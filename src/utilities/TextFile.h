@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 
 #include <QByteArray>
 
@@ -25,8 +26,9 @@ public:
     void Close();
 
     bool Eof();
-    // Without its line break; empty at the end.
-    QByteArray ReadLine();
+    // Without its line break; empty at the end. A line longer than `longest` is cut after
+    // longest + 1 bytes, and the rest of it is left unread.
+    QByteArray ReadLine(qsizetype longest = std::numeric_limits<qsizetype>::max() - 1);
     // Goes past the next line without keeping it, so that a long one takes no memory.
     void SkipLine();
     // Since the last Reset, line breaks included; what is buffered ahead does not count.

@@ -61,6 +61,10 @@ constexpr std::int64_t kFileBytesPerWork = 2;
 // for its bytes, making folders for each one after the first, and a mask for each character or
 // range that it holds and for the steps of matching it (see TMask).
 constexpr std::int64_t kLineWork = 4;
+// Reading a whole file and writing one pay for their bytes besides the text that they make or
+// take, since the disk is slower than memory.
+constexpr std::int64_t kContentBytesPerWork = 16;
+constexpr std::int64_t kWrittenBytesPerWork = 4;
 constexpr std::int64_t kCopiedBytesPerWork = 2;
 constexpr std::int64_t kFolderMadeWork = 5'000;
 constexpr std::int64_t kMaskUnitWork = 2;
@@ -373,9 +377,26 @@ HostFunction Splitting(const char* declaration) {
         +[](const std::size_t& parts) { return static_cast<std::int64_t>(parts) * kPieceWork; });
 }
 
-QByteArray ReadContent(const QString& fileName) {
-    script::RequireTextLength(WideFileSize(fileName));
-    return FileReadContent(fileName);
+// A line longer than a text may be is not read on.
+QByteArray ReadLine(const QString& fileName, int lineNumber, LinesRead* read) {
+    QByteArray line = FileReadLine(fileName, lineNumber, read, script::kMaxTextLength);
+    script::RequireTextLength(line.size());
+    return line;
+}
+
+HostFunction ReadingContent(const char* declaration) {
+    auto read = std::make_shared<qsizetype>();
+    return Counting(
+        Bound(declaration,
+              [read](const QString& fileName) {
+                  script::RequireTextLength(WideFileSize(fileName));
+                  QByteArray content = FileReadContent(fileName);
+                  *read = content.size();
+                  return content;
+              }),
+        read, +[](const qsizetype& bytes) {
+            return kFileOpenWork + static_cast<std::int64_t>(bytes) / kContentBytesPerWork;
+        });
 }
 
 HostFunctions TextFunctions() {
@@ -513,12 +534,19 @@ HostFunctions ContentFunctions() {
         OnDisk("function FileTimeCreated(const FileName: WideString): TDateTime;", FileTimeCreated),
         ByLines<const QString&, int>(
             "function FileReadLine(const FileName: WideString; LineNum: Integer): string;",
-            FileReadLine),
+            ReadLine),
         ByLines<const QString&>("function FileCountLines(const FileName: WideString): Integer;",
                                 FileCountLines),
-        Opening("function FileReadContent(const FileName: WideString): string;", ReadContent),
-        Changing("procedure FileWriteContent(const FileName: WideString; const Content: string);",
-                 FileWriteContent),
+        ReadingContent("function FileReadContent(const FileName: WideString): string;"),
+        Costing(
+            Bound("procedure FileWriteContent(const FileName: WideString; const Content: string);",
+                  FileWriteContent),
+            kFileChangeWork,
+            [](HostCall& call) {
+                return call[1].Holds<QByteArray>()
+                           ? call[1].As<QByteArray>().size() / kWrittenBytesPerWork
+                           : 0;
+            }),
         Scanning("procedure WideScanDir(const Dir: WideString; var Files: TStringsArray;"
                  "const IncludeSubfolders, IncludeHiddenFiles: Boolean; const Mask: WideString);"),
         Splitting("function WideSplitString(const Input, Delimiter: WideString): TStringsArray;"),
