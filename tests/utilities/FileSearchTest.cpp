@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include "platform/Interruption.h"
 #include "platform/Mask.h"
+#include "support/PollCounter.h"
 #include "support/Sandbox.h"
+#include "unicode/runtime/WideFind.h"
 #include "utilities/FileNames.h"
 #include "utilities/FileSearch.h"
 
@@ -42,6 +45,32 @@ TEST_F(FileSearch, TakesOneMaskForTheFilesOnly) {
     EXPECT_EQ(Files(true, false, "[a-d].txt"), (QStringList{"a.txt", "sub/deep/D.TXT"}));
     EXPECT_EQ(Files(true, false, "*.txt;*.doc"), QStringList{});
     EXPECT_THROW(Files(true, false, "[a"), EMaskException);
+}
+
+// A long mask costs each name as many steps as it holds: a scan and a name with wildcards count
+// them, and ask the interruption check as they go. Making the mask is counted by its size.
+TEST_F(FileSearch, CountsAndPollsTheStepsOfALongMask) {
+    for (int i = 0; i < 20; ++i)
+        temp.Write("many/" + QString::number(i) + ".txt");
+    test::PollCounter counter;
+    const InterruptionScope watched(counter);
+
+    TStringsArray files;
+    const ScanCount scan =
+        WideScanDir(temp.Path("many"), files, false, false, '[' + QString(100'000, 'x') + ']');
+    EXPECT_TRUE(files.isEmpty());
+    EXPECT_EQ(scan.entries, 20U);
+    EXPECT_EQ(scan.maskSize, 100'001);
+    EXPECT_GE(scan.maskSteps, 20 * 100'000);
+    EXPECT_GE(counter.Polls(), 20);
+
+    const int before = counter.Polls();
+    MatchCount matched;
+    EXPECT_FALSE(WideMatchingFileExists(temp.Path("many/") + QString(10'000, '*') + 'y', &matched));
+    EXPECT_EQ(matched.entries, 20U);
+    EXPECT_EQ(matched.patternSize, 10'001);
+    EXPECT_GE(matched.steps, 20 * 10'000);
+    EXPECT_GE(counter.Polls() - before, 10);
 }
 
 TEST_F(FileSearch, AppendsEachFolderBeforeItsOwn) {
