@@ -149,8 +149,9 @@ constexpr PricedKind kPricedKinds[] = {
     {"file_lines_short", "n := FileCountLines(Short)", 20},
     {"file_line_first", "a := FileReadLine(Big, 1)", 30'000},
     {"file_line_late", "a := FileReadLine(Big, 90000)", 100},
-    {"mask_steps", "WideScanDir(Folder, f, False, True, LongSet)", 10},
+    {"mask_steps", "WideScanDir(Folder, f, False, True, Stars)", 10},
     {"mask_made", "WideScanDir(Empty, f, False, True, LongMask)", 300},
+    {"mask_set_made", "WideScanDir(Empty, f, False, True, LongSet)", 300},
     {"mask_exists", "b := WideFileExists(Folder + '/' + Stars)", 5},
     {"file_copy_across", "WideRenameFile(Big, Away); WideRenameFile(Away, Big)", 50},
     {"folders_forced", "WideForceDirectories(Empty + '/' + IntToStr(r) + '/a/a/a/a/a/a/a/a/a')",
@@ -213,7 +214,7 @@ void script_work_units(benchmark::State& state) {
           fy := Replicate('x', 100000); fy[20] := 'y'; dl := Replicate('x', 100000);
           for r := 1 to 500 do begin sp := sp + 'a,'; pw := pw + 'a/'; end;
           for r := 1 to 50000 do cw := cw + ' a';
-          LongSet := '[' + Replicate('x', 10000) + ']'; LongMask := Replicate('?', 100000);
+          LongSet := '[' + Replicate('x', 100000) + ']'; LongMask := Replicate('?', 100000);
           Stars := Replicate('*', 10000) + 'y';
           for r := 1 to 100 do Folders := Folders + Folder + ';';
           for r := 1 to )" + QByteArray::number(kind.rounds) +

@@ -1,6 +1,8 @@
 #include "platform/Mask.h"
 
 #include <algorithm>
+#include <bit>
+#include <iterator>
 
 #include "platform/CaseMapping.h"
 #include "platform/Interruption.h"
@@ -49,10 +51,26 @@ TMask::Element TMask::ReadSet(const QString& mask, qsizetype& position) {
         const bool isRange = at(position) == u'-' && at(position + 1) != u']';
         ranges_.emplace_back(low, isRange ? TakeCharacter(mask, ++position, true) : low);
     }
-    set.count = static_cast<std::uint32_t>(ranges_.size() - set.first);
-    if (position++ == mask.size() || set.count == 0)
+    if (position++ == mask.size() || ranges_.size() == set.first)
         throw EMaskException(
             QStringLiteral("'%1' is an invalid mask at (%2)").arg(mask, QString::number(position)));
+
+    // Sorted, apart and none empty, the ranges let a character be looked up by halves, so that a
+    // set costs the logarithm of its size rather than the size.
+    written_ += static_cast<std::int64_t>(ranges_.size() - set.first);
+    const auto first = ranges_.begin() + set.first;
+    const auto end = std::remove_if(first, ranges_.end(),
+                                    [](const auto& range) { return range.first > range.second; });
+    std::sort(first, end);
+    auto kept = first;
+    for (auto range = first; range != end; ++range) {
+        if (kept != first && range->first <= std::prev(kept)->second + 1)
+            std::prev(kept)->second = std::max(std::prev(kept)->second, range->second);
+        else
+            *kept++ = *range;
+    }
+    ranges_.erase(kept, ranges_.end());
+    set.count = static_cast<std::uint32_t>(ranges_.size() - set.first);
     return set;
 }
 
@@ -64,11 +82,11 @@ bool TMask::Accepts(const Element& element, char32_t character, std::int64_t& st
     case Kind::Run: return false;
     }
     const auto first = ranges_.begin() + element.first;
-    const auto found = std::find_if(first, first + element.count, [&](const auto& range) {
-        return character >= range.first && character <= range.second;
-    });
-    steps += found - first;
-    return element.negated != (found != first + element.count);
+    const auto after =
+        std::upper_bound(first, first + element.count, character,
+                         [](char32_t c, const auto& range) { return c < range.first; });
+    steps += std::bit_width(element.count);
+    return element.negated != (after != first && character <= std::prev(after)->second);
 }
 
 bool TMask::Matches(QStringView name, std::int64_t* steps) const {

@@ -15,7 +15,7 @@ struct EMaskException : Exception {
 };
 
 // A pattern for names: "*" is any run of characters, "?" any one. Matching costs at most the
-// product of the two lengths, and a set as many steps as it has characters and ranges. Both
+// product of the two lengths, and a set as many steps as the bits of the number of its ranges. Both
 // compiling and matching ask the thread's interruption check now and then (see Interruption.h),
 // since the user, or a script, decides how long a mask is.
 class TMask {
@@ -30,10 +30,9 @@ public:
     // `steps`, when given, has the steps of the match added to it.
     bool Matches(QStringView name, std::int64_t* steps = nullptr) const;
 
-    // What it holds: its elements and the ranges of its sets. Making it took as many steps.
-    std::int64_t Size() const {
-        return static_cast<std::int64_t>(elements_.size() + ranges_.size());
-    }
+    // What it holds: its elements and the ranges of its sets, as they were written. Making it took
+    // as many steps, and about as many again to sort each set.
+    std::int64_t Size() const { return static_cast<std::int64_t>(elements_.size()) + written_; }
     // What it takes in memory for each unit of a mask, at most.
     static constexpr std::size_t kBytesPerUnit = 16;
 
@@ -54,6 +53,7 @@ private:
 
     std::vector<Element> elements_;
     std::vector<std::pair<char32_t, char32_t>> ranges_;
+    std::int64_t written_ = 0;  // ranges, before they were merged
     bool ignoresCase_;
 };
 

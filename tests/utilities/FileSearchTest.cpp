@@ -47,7 +47,7 @@ TEST_F(FileSearch, TakesOneMaskForTheFilesOnly) {
     EXPECT_THROW(Files(true, false, "[a"), EMaskException);
 }
 
-// A long mask costs each name as many steps as it holds: a scan and a name with wildcards count
+// A long mask can cost each name as many steps as it holds: a scan and a name with wildcards count
 // them, and ask the interruption check as they go. Making the mask is counted by its size.
 TEST_F(FileSearch, CountsAndPollsTheStepsOfALongMask) {
     for (int i = 0; i < 20; ++i)
@@ -56,13 +56,17 @@ TEST_F(FileSearch, CountsAndPollsTheStepsOfALongMask) {
     const InterruptionScope watched(counter);
 
     TStringsArray files;
-    const ScanCount scan =
+    const ScanCount set =
         WideScanDir(temp.Path("many"), files, false, false, '[' + QString(100'000, 'x') + ']');
+    EXPECT_EQ(set.entries, 20U);
+    EXPECT_EQ(set.maskSize, 100'001);
+    EXPECT_LE(set.maskSteps, 20 * 2);  // a set is looked up by halves
+    const ScanCount stars =
+        WideScanDir(temp.Path("many"), files, false, false, QString(10'000, '*') + 'y');
     EXPECT_TRUE(files.isEmpty());
-    EXPECT_EQ(scan.entries, 20U);
-    EXPECT_EQ(scan.maskSize, 100'001);
-    EXPECT_GE(scan.maskSteps, 20 * 100'000);
-    EXPECT_GE(counter.Polls(), 20);
+    EXPECT_EQ(stars.maskSize, 10'001);
+    EXPECT_GE(stars.maskSteps, 20 * 10'000);
+    EXPECT_GE(counter.Polls(), 10);
 
     const int before = counter.Polls();
     MatchCount matched;
