@@ -149,10 +149,10 @@ constexpr PricedKind kPricedKinds[] = {
     {"file_lines_short", "n := FileCountLines(Short)", 20},
     {"file_line_first", "a := FileReadLine(Big, 1)", 30'000},
     {"file_line_late", "a := FileReadLine(Big, 90000)", 100},
-    {"mask_steps", "WideScanDir(Folder, f, False, True, Stars)", 10},
+    {"mask_steps", "WideScanDir(LongNames, f, False, True, Slow)", 30},
     {"mask_made", "WideScanDir(Empty, f, False, True, LongMask)", 300},
     {"mask_set_made", "WideScanDir(Empty, f, False, True, LongSet)", 300},
-    {"mask_exists", "b := WideFileExists(Folder + '/' + Stars)", 5},
+    {"mask_exists", "b := WideFileExists(LongNames + '/' + Slow)", 30},
     {"file_copy_across", "WideRenameFile(Big, Away); WideRenameFile(Away, Big)", 50},
     {"folders_forced", "WideForceDirectories(Empty + '/' + IntToStr(r) + '/a/a/a/a/a/a/a/a/a')",
      300},
@@ -170,6 +170,10 @@ void script_work_units(benchmark::State& state) {
     QDir().mkpath(many);
     const QString empty = folder.filePath("empty");
     QDir().mkpath(empty);
+    const QString longNames = folder.filePath("long");
+    QDir().mkpath(longNames);
+    for (int i = 0; i < 100; ++i)
+        QFile(longNames + '/' + QString(200, 'x') + QString::number(i)).open(QIODevice::WriteOnly);
     const QString shortLines = folder.filePath("short.txt");
     // Another file system, for a move that copies.
     QTemporaryDir away(QDir::tempPath() == "/dev/shm" ? "/tmp/away" : "/dev/shm/away");
@@ -193,13 +197,15 @@ void script_work_units(benchmark::State& state) {
         procedure Take(var texts: TTexts); external 'getpid@libc.so.6';
         type TRecord = record parts: array[0..9999] of Integer; end;
         var r, n: Integer; s, t, a: string; w, w2, c, p: WideString; d: Double; v: Variant;
-            b: Boolean; LongSet, LongMask, Stars, Folders: WideString;
+            b: Boolean; LongSet, LongMask, Stars, Slow, Folders: WideString;
             one, two: TRecord; list: array of string; f, f2, f3: TStringsArray;
             lg, bl, lm, fy, dl, cw: string; sp, wbl, pw: WideString;
         const Big = ')" + big.toUtf8() +
                               R"('; Folder = ')" + many.toUtf8() + R"(';
             Short = ')" + shortLines.toUtf8() +
                               R"('; Empty = ')" + empty.toUtf8() + R"(';
+            LongNames = ')" + longNames.toUtf8() +
+                              R"(';
             Away = ')" + away.filePath("big.txt").toUtf8() +
                               R"(';
             Long = 'xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxy';
@@ -215,7 +221,7 @@ void script_work_units(benchmark::State& state) {
           for r := 1 to 500 do begin sp := sp + 'a,'; pw := pw + 'a/'; end;
           for r := 1 to 50000 do cw := cw + ' a';
           LongSet := '[' + Replicate('x', 100000) + ']'; LongMask := Replicate('?', 100000);
-          Stars := Replicate('*', 10000) + 'y';
+          Stars := Replicate('*', 10000) + 'y'; Slow := '*' + Replicate('x', 150) + 'y';
           for r := 1 to 100 do Folders := Folders + Folder + ';';
           for r := 1 to )" + QByteArray::number(kind.rounds) +
                               " do begin " + kind.body + "; end; end.";

@@ -26,12 +26,16 @@ TMask TMask::Wildcards(const QString& pattern) {
 }
 
 TMask::TMask(const QString& mask, bool typedByUser) : ignoresCase_(typedByUser) {
+    // Runs side by side take what one takes, and as one they bound the steps of a match by the
+    // name's length, whatever the mask's: each step takes a character of the name or gives one
+    // back to the latest run.
     InterruptionPoll poll;
-    for (qsizetype position = 0; position < mask.size(); poll.Step()) {
+    for (qsizetype position = 0; position < mask.size(); poll.Step(), ++written_) {
         const char32_t character = TakeCharacter(mask, position, ignoresCase_);
-        if (character == U'*')
-            elements_.push_back({.kind = Kind::Run});
-        else if (character == U'?')
+        if (character == U'*') {
+            if (elements_.empty() || elements_.back().kind != Kind::Run)
+                elements_.push_back({.kind = Kind::Run});
+        } else if (character == U'?')
             elements_.push_back({.kind = Kind::Any});
         else if (character == U'[' && typedByUser)
             elements_.push_back(ReadSet(mask, position));

@@ -14,8 +14,9 @@ struct EMaskException : Exception {
     using Exception::Exception;
 };
 
-// A pattern for names: "*" is any run of characters, "?" any one. Matching costs at most the
-// product of the two lengths, and a set as many steps as the bits of the number of its ranges. Both
+// A pattern for names: "*" is any run of characters, "?" any one. Matching a name takes at most
+// about the square of its length in steps, whatever the mask's, and a set as many steps as the
+// bits of the number of its ranges. Both
 // compiling and matching ask the thread's interruption check now and then (see Interruption.h),
 // since the user, or a script, decides how long a mask is.
 class TMask {
@@ -32,7 +33,7 @@ public:
 
     // What it holds: its elements and the ranges of its sets, as they were written. Making it took
     // as many steps, and about as many again to sort each set.
-    std::int64_t Size() const { return static_cast<std::int64_t>(elements_.size()) + written_; }
+    std::int64_t Size() const { return written_; }
     // What it takes in memory for each unit of a mask, at most.
     static constexpr std::size_t kBytesPerUnit = 16;
 
@@ -53,7 +54,7 @@ private:
 
     std::vector<Element> elements_;
     std::vector<std::pair<char32_t, char32_t>> ranges_;
-    std::int64_t written_ = 0;  // ranges, before they were merged
+    std::int64_t written_ = 0;  // elements and ranges, as the mask wrote them
     bool ignoresCase_;
 };
 

@@ -115,6 +115,7 @@ TEST(Mask, MatchesRunsSetsAndWholeCharacters) {
         {"??", "💩", false},        {"[a-c]x", "Bx", true},
         {"[!a-c]x", "bx", false},  {"[a-]", "-", true},
         {"*", "", true},           {"*a*a*a*a*a*a*a*a*b", QString(255, u'a'), false},
+        {"a***?**b", "axb", true}, {"a***?**b", "ab", false},
     };
     for (const auto& [mask, name, matches] : cases)
         EXPECT_EQ(MatchesMask(name, mask), matches) << mask.toStdString();

@@ -68,7 +68,7 @@ constexpr std::int64_t kWrittenBytesPerWork = 4;
 constexpr std::int64_t kCopiedBytesPerWork = 2;
 constexpr std::int64_t kFolderMadeWork = 5'000;
 constexpr std::int64_t kMaskUnitWork = 2;
-constexpr std::int64_t kMaskStepsPerWork = 4;
+constexpr std::int64_t kMaskStepsPerWork = 1;
 constexpr std::int64_t kProgramStartWork = 100'000;
 // A word split off a command line, which is made three times (as it is read, widened and given to
 // the program) and copied in by the system, and a byte of a program's output, read from the pipe

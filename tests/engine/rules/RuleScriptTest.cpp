@@ -290,8 +290,8 @@ TEST_F(RuleScript, WorkOnFilesCostsWhatItTakes) {
         {"for i := 1 to 60 do n := FileCountLines(WideExtractFilePath(FilePath) + 'short');", true},
         {"for i := 1 to 3000 do s := FileReadContent(WideExtractFilePath(FilePath) + 'mb');", true},
         {"s := Replicate('x', 8000000); for i := 1 to 120 do FileWriteContent(FilePath, s);", true},
-        {"w := '[' + Replicate('x', 1000) + ']'; for i := 1 to 6000 do"
-         " WideScanDir(WideExtractFilePath(FilePath) + 'many', f, False, True, w);",
+        {"w := '*' + Replicate('x', 150) + 'y'; for i := 1 to 2000 do"
+         " WideScanDir(WideExtractFilePath(FilePath) + 'long', f, False, True, w);",
          true},
         {"w := WideExtractFilePath(FilePath) + 'tree/' + Replicate('?', 100000);"
          " for i := 1 to 1500 do b := WideFileExists(w);",
@@ -322,6 +322,8 @@ TEST_F(RuleScript, WorkOnFilesCostsWhatItTakes) {
     };
     folder.Write("mb", QByteArray(99, 'x').append('\n').repeated(10'000));
     folder.Write("short", QByteArray("a\n").repeated(1'000'000));
+    for (int i = 0; i < 20; ++i)
+        folder.Write("long/" + QString(200, 'x') + QString::number(i));
     const TempFolder away("/dev/shm");
     for (const auto& [loop, stopped] : cases) {
         const QString outcome =
