@@ -34,7 +34,7 @@ public:
     // What it holds: its elements and the ranges of its sets, as they were written. Making it took
     // as many steps, and about as many again to sort each set.
     std::int64_t Size() const { return written_; }
-    // What it takes in memory for each unit of a mask, at most.
+    // About what it takes in memory for each unit of a mask.
     static constexpr std::size_t kBytesPerUnit = 16;
 
 private:
