@@ -196,6 +196,18 @@ constexpr PricedKind kPricedKinds[] = {
     {"short_utf8", "a := UTF8Encode('abc')", 1'000'000},
     {"short_to_ansi", "a := WideToAnsi('abc')", 1'000'000},
     {"short_ansi_to_wide", "w2 := AnsiToWide('abc')", 1'000'000},
+    {"file_lines_short", "n := FileCountLines(Short)", 20},
+    {"file_line_first", "a := FileReadLine(Big, 1)", 30'000},
+    {"file_line_late", "a := FileReadLine(Big, 90000)", 100},
+    {"mask_steps", "WideScanDir(LongNames, f, False, True, Slow)", 30},
+    {"mask_made", "WideScanDir(Empty, f, False, True, LongMask)", 300},
+    {"mask_set_made", "WideScanDir(Empty, f, False, True, LongSet)", 300},
+    {"mask_exists", "b := WideFileExists(LongNames + '/' + Slow)", 30},
+    {"file_copy_across", "WideRenameFile(Big, Away); WideRenameFile(Away, Big)", 50},
+    {"folders_forced", "WideForceDirectories(Empty + '/' + IntToStr(r) + '/a/a/a/a/a/a/a/a/a')",
+     300},
+    {"file_write_long", "FileWriteContent(FilePath + '.out', lm)", 3'000},
+    {"folder_search", "w2 := WideFileSearch('missing', Folders)", 5'000},
 };
 
 void script_work_units(benchmark::State& state) {
@@ -206,6 +218,15 @@ void script_work_units(benchmark::State& state) {
     const QString big = folder.filePath("big.txt");
     const QString many = folder.filePath("many");
     QDir().mkpath(many);
+    const QString empty = folder.filePath("empty");
+    QDir().mkpath(empty);
+    const QString longNames = folder.filePath("long");
+    QDir().mkpath(longNames);
+    for (int i = 0; i < 100; ++i)
+        QFile(longNames + '/' + QString(200, 'x') + QString::number(i)).open(QIODevice::WriteOnly);
+    const QString shortLines = folder.filePath("short.txt");
+    // Another file system, for a move that copies.
+    QTemporaryDir away(QDir::tempPath() == "/dev/shm" ? "/tmp/away" : "/dev/shm/away");
     for (int i = 0; i < 1000; ++i)
         QFile(many + '/' + QString::number(i)).open(QIODevice::WriteOnly);
     {
@@ -216,6 +237,9 @@ void script_work_units(benchmark::State& state) {
         lines.open(QIODevice::WriteOnly);
         for (int i = 0; i < 100'000; ++i)
             lines.write("a line of some length\n");
+        QFile shortFile(shortLines);
+        shortFile.open(QIODevice::WriteOnly);
+        shortFile.write(QByteArray("a\n").repeated(1'000'000));
     }
     const QByteArray source = R"(
         function getpid: Integer; external 'getpid@libc.so.6';
@@ -223,11 +247,18 @@ void script_work_units(benchmark::State& state) {
         procedure Take(var texts: TTexts); external 'getpid@libc.so.6';
         type TRecord = record parts: array[0..9999] of Integer; end;
         var r, n: Integer; s, t, a: string; w, w2, c, p: WideString; d: Double; v: Variant;
+            b: Boolean; LongSet, LongMask, Stars, Slow, Folders: WideString;
             one, two: TRecord; list: array of string; f, f2, f3: TStringsArray;
             lg, bl, lm, fy, dl, cw: string; sp, wbl, pw: WideString;
             vz, vc, vr, vt, vf: Variant; cs, dt, ds: string; cup: WideString; wq, wr: Word; cu: Currency; i64: Int64; ld: WideString;
         const Big = ')" + big.toUtf8() +
                               R"('; Folder = ')" + many.toUtf8() + R"(';
+            Short = ')" + shortLines.toUtf8() +
+                              R"('; Empty = ')" + empty.toUtf8() + R"(';
+            LongNames = ')" + longNames.toUtf8() +
+                              R"(';
+            Away = ')" + away.filePath("big.txt").toUtf8() +
+                              R"(';
             Long = 'xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxy';
             Digits = '1234567890123456789012345678901234567890123456789012345678901234567890';
         begin
@@ -244,6 +275,9 @@ void script_work_units(benchmark::State& state) {
           ld := 'b' + Copy(s, 1, 100);
           vr := 1 / 3; vt := Now; vf := Replicate('1', 1000);
           ds := DateToStr(40000); cup := WideUpperCase(c);
+          LongSet := '[' + Replicate('x', 100000) + ']'; LongMask := Replicate('?', 100000);
+          Stars := Replicate('*', 10000) + 'y'; Slow := '*' + Replicate('x', 150) + 'y';
+          for r := 1 to 100 do Folders := Folders + Folder + ';';
           for r := 1 to )" + QByteArray::number(kind.rounds) +
                               " do begin " + kind.body + "; end; end.";
     SilentPrompter prompter;

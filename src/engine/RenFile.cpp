@@ -24,7 +24,9 @@ bool EndsInName(QStringView path) {
 // The folders are made only after a move has missed them, which spares the usual rename a system
 // call, and only for a file that is still there to go into them.
 bool MoveCreatingFolders(const QString& source, const QString& target, IfTaken ifTaken) {
-    const auto move = ifTaken == IfTaken::Replace ? ReplaceEntry : MoveEntry;
+    const auto move = [ifTaken](const QString& from, const QString& to) {
+        return ifTaken == IfTaken::Replace ? ReplaceEntry(from, to) : MoveEntry(from, to);
+    };
     const std::error_code error = move(source, target);
     if (error != std::errc::no_such_file_or_directory)
         return !error;

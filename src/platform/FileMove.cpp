@@ -1,6 +1,9 @@
 // Within a file system a move is one renameat2. Across file systems it is three steps: a complete,
 // flushed copy is staged beside the target; the copy is renamed into place; the source is removed.
 // A failing step takes back the ones before it. A kill between the last two leaves both files.
+// The copy is the one long step, and the owner of the work may end it between two blocks (see
+// Interruption.h): the exception leaves the way a failure does, with the source as it was and the
+// staged copy removed by its StagedEntry.
 //
 // Nothing is taken back unless the source is seen to be still there, because a network file system
 // can report a failure for a step that it has taken. Steps that follow the removal of a name use
@@ -11,12 +14,15 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdio>
+#include <utility>
 #include <vector>
 
 #include "platform/FileName.h"
 #include "platform/FileSystem.h"
+#include "platform/Interruption.h"
 #include "platform/StagedEntry.h"
 #include "platform/Stream.h"
 #include "platform/SystemError.h"
@@ -25,6 +31,7 @@ namespace quillix {
 namespace {
 
 constexpr std::size_t kCopyBlockSize = 1 << 20;
+constexpr std::int64_t kWriteBehindBytes = 8 << 20;
 // Short enough to leave room for a temporary name on any file system.
 constexpr qsizetype kDetourStemLength = 64;
 
@@ -90,24 +97,43 @@ std::error_code Respell(const QString& from, QStringView newName) {
     return error;
 }
 
-std::error_code CopyContent(int from, int to) {
+// Adds what it copies to `copied`. The copy is put on its way to the disk as it goes, and each
+// stretch is waited for before the next but one is written, so that the flush at the end finds
+// little left to do: the time goes into this loop, which can be interrupted, rather than into one
+// long flush, which cannot, and the copy does not fill the memory with pages to be written.
+std::error_code CopyContent(int from, int to, std::int64_t& copied) {
     std::vector<char> block(kCopyBlockSize);
+    std::int64_t started = 0;  // the end of what is on its way to the disk
+    std::int64_t waited = 0;   // the end of what has reached it
     for (;;) {
+        CheckInterruption();
         const ssize_t count = read(from, block.data(), block.size());
         if (count == 0)
             return {};
         if (count < 0 ? errno != EINTR : !WriteAll(to, {block.data(), count}))
             return LastError();
+        copied += std::max<ssize_t>(count, 0);
+        if (copied - started >= kWriteBehindBytes) {
+            // Failures here are the final flush's to report.
+            sync_file_range(to, started, copied - started, SYNC_FILE_RANGE_WRITE);
+            if (started > waited) {  // a length of 0 would mean the whole file
+                sync_file_range(to, waited, started - waited,
+                                SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE |
+                                    SYNC_FILE_RANGE_WAIT_AFTER);
+            }
+            waited = std::exchange(started, copied);
+        }
     }
 }
 
-std::error_code StageFile(const QString& from, const EntryStatus& status, StagedEntry& copy) {
+std::error_code StageFile(const QString& from, const EntryStatus& status, StagedEntry& copy,
+                          std::int64_t& copied) {
     const FileDescriptor source = OpenRegularFile(from, O_RDONLY);
     if (!source)
         return LastError();
     if (const auto error = copy.CreateFile(S_IRUSR | S_IWUSR))
         return error;
-    if (const auto error = CopyContent(source.Get(), copy.File()))
+    if (const auto error = CopyContent(source.Get(), copy.File(), copied))
         return error;
 
     copy.TakeOwnerAndMode(status);
@@ -137,7 +163,8 @@ std::error_code CheckUnchanged(const QString& path, const EntryStatus& before) {
                : make_error_code(std::errc::device_or_resource_busy);
 }
 
-std::error_code StageCopy(const QString& from, const EntryStatus& source, StagedEntry& copy) {
+std::error_code StageCopy(const QString& from, const EntryStatus& source, StagedEntry& copy,
+                          std::int64_t& copied) {
     if (source.kind != EntryKind::File && source.kind != EntryKind::Link)
         return make_error_code(std::errc::cross_device_link);
     // Asks whether the source may be removed: the kernel checks every right to do so before it
@@ -145,8 +172,10 @@ std::error_code StageCopy(const QString& from, const EntryStatus& source, Staged
     if (rmdir(NativePath(from)) != 0 && (errno == EACCES || errno == EPERM || errno == EROFS))
         return LastError();
 
-    const auto stage = source.kind == EntryKind::File ? StageFile : StageLink;
-    if (const auto error = stage(from, source, copy))
+    const std::error_code error = source.kind == EntryKind::File
+                                      ? StageFile(from, source, copy, copied)
+                                      : StageLink(from, source, copy);
+    if (error)
         return error;
     return CheckUnchanged(from, source);
 }
@@ -162,7 +191,7 @@ std::error_code RemoveSource(const QString& from, const EntryStatus& source,
     return error == std::errc::no_such_file_or_directory ? std::error_code() : error;
 }
 
-std::error_code MoveAcross(const QString& from, const QString& to) {
+std::error_code MoveAcross(const QString& from, const QString& to, std::int64_t& copied) {
     const auto source = StatEntry(from);
     if (!source)
         return LastError();
@@ -170,7 +199,7 @@ std::error_code MoveAcross(const QString& from, const QString& to) {
         return make_error_code(std::errc::file_exists);
     StagedEntry copy(FolderOf(to));
     const QByteArray target = NativePath(to);
-    if (const auto error = StageCopy(from, *source, copy))
+    if (const auto error = StageCopy(from, *source, copy, copied))
         return error;
     if (const auto error = RenameWithoutReplacing(copy.Path(), target))
         return error;
@@ -190,7 +219,8 @@ bool IsTargetTheSource(const QString& from, const QString& to, const StagedEntry
 std::error_code ReplaceAcross(const QString& from, const EntryStatus& source, const QString& to) {
     StagedEntry copy(FolderOf(to));
     const QByteArray target = NativePath(to);
-    if (const auto error = StageCopy(from, source, copy))
+    std::int64_t copied = 0;
+    if (const auto error = StageCopy(from, source, copy, copied))
         return error;
     if (IsTargetTheSource(from, to, copy))
         return make_error_code(std::errc::file_exists);
@@ -245,7 +275,9 @@ std::error_code ReplaceExisting(const QString& from, const QString& to) {
 
 }  // namespace
 
-std::error_code MoveEntry(const QString& from, const QString& to) {
+std::error_code MoveEntry(const QString& from, const QString& to, std::int64_t* copied) {
+    if (copied)
+        *copied = 0;
     const auto source = EncodeFileName(from);
     const auto target = EncodeFileName(to);
     if (!source || !target)
@@ -260,7 +292,13 @@ std::error_code MoveEntry(const QString& from, const QString& to) {
                    ? std::error_code()
                    : Respell(CanonicalEntryPath(from), NameOf(to));
     }
-    return crosses ? MoveAcross(from, to) : error;
+    if (!crosses)
+        return error;
+    std::int64_t bytes = 0;
+    const std::error_code across = MoveAcross(from, to, bytes);
+    if (copied)
+        *copied = bytes;
+    return across;
 }
 
 std::error_code ReplaceEntry(const QString& from, const QString& to) {
@@ -274,7 +312,8 @@ std::error_code CopyRegularFile(const QString& from, const QString& to, IfExists
     if (!source)
         return LastError();
     StagedEntry copy(FolderOf(to));
-    if (const auto error = StageFile(from, *source, copy))
+    std::int64_t copied = 0;
+    if (const auto error = StageFile(from, *source, copy, copied))
         return error;
     return ifExists == IfExists::Fail ? RenameWithoutReplacing(copy.Path(), NativePath(to))
                                       : ResultOf(rename(copy.Path(), NativePath(to)));

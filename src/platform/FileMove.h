@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <system_error>
 
 #include <QString>
@@ -13,8 +14,11 @@ namespace quillix {
 
 // Moves a file, folder or link, and never replaces anything: a taken target gives EEXIST. A move
 // onto the entry itself succeeds. To another file system a file or link is copied with its mode
-// and times, flushed and only then removed, and a folder gives EXDEV.
-[[nodiscard]] std::error_code MoveEntry(const QString& from, const QString& to);
+// and times, flushed and only then removed, and a folder gives EXDEV. `copied`, when given, gets
+// the bytes that it copied, whether the move succeeded or not. Where the thread's interruption
+// check ends the copy (see Interruption.h), its exception leaves everything as a failure does.
+[[nodiscard]] std::error_code MoveEntry(const QString& from, const QString& to,
+                                        std::int64_t* copied = nullptr);
 
 // As MoveEntry, but takes the place of a file or link at the target in one step, so the target
 // survives a failure. A folder is never replaced.

@@ -146,7 +146,10 @@ constexpr std::int64_t kEntrySteps = 256;
 
 }  // namespace
 
-FolderReader::FolderReader(const QString& folder) : folder_(opendir(NativePath(folder))) {
+FolderReader::FolderReader(const QString& folder) {
+    // A walk through a tree of small folders reads few entries in each.
+    CheckInterruption();
+    folder_.reset(opendir(NativePath(folder)));
     if (folder_)
         ReadAll();
 }

@@ -5,10 +5,15 @@
 
 #include "platform/Exception.h"
 #include "platform/FileSystem.h"
+#include "platform/Interruption.h"
 #include "platform/SystemError.h"
 
 namespace quillix {
 namespace {
+
+// A file may be as large as memory allows, and a disk or a network as slow as it likes, so reads
+// and writes of a file go a block at a time, and the owner of the work may end it between blocks.
+constexpr std::size_t kBlockBytes = 1 << 20;
 
 [[noreturn]] void RaiseReadError() {
     throw EReadError("Stream read error");
@@ -70,7 +75,9 @@ std::int64_t TMemoryStream::Seek(std::int64_t offset, SeekOrigin origin) {
 std::int64_t THandleStream::Read(std::span<std::byte> buffer) {
     std::size_t done = 0;
     while (done < buffer.size()) {
-        const ssize_t count = read(file_.Get(), buffer.data() + done, buffer.size() - done);
+        CheckInterruption();
+        const ssize_t count =
+            read(file_.Get(), buffer.data() + done, std::min(buffer.size() - done, kBlockBytes));
         if (count == 0)
             break;
         if (count > 0)
@@ -105,7 +112,9 @@ std::int64_t THandleStream::Size() const {
 
 bool WriteAll(int file, QByteArrayView bytes) {
     while (!bytes.isEmpty()) {
-        const ssize_t count = write(file, bytes.data(), bytes.size());
+        CheckInterruption();
+        const ssize_t count =
+            write(file, bytes.data(), std::min<std::size_t>(bytes.size(), kBlockBytes));
         if (count >= 0)
             bytes = bytes.sliced(count);
         else if (errno != EINTR)

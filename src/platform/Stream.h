@@ -72,7 +72,8 @@ private:
     std::int64_t position_ = 0;
 };
 
-// An open file, unbuffered.
+// An open file, unbuffered. Its reads and writes go a block at a time and ask the thread's
+// interruption check before each (see Interruption.h).
 class THandleStream : public TStream {
 public:
     explicit THandleStream(FileDescriptor file) : file_(std::move(file)) {}
@@ -88,7 +89,8 @@ private:
     FileDescriptor file_;
 };
 
-// Writes until all is written; false leaves the reason in errno.
+// Writes until all is written, a block at a time, asking the thread's interruption check before
+// each; false leaves the reason in errno.
 bool WriteAll(int file, QByteArrayView bytes);
 
 // Raise EFOpenError and EFCreateError for the file, with the text of an errno value.

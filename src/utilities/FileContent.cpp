@@ -5,7 +5,6 @@
 
 #include <cerrno>
 #include <limits>
-#include <utility>
 
 #include "platform/Exception.h"
 #include "platform/FileDescriptor.h"
@@ -34,17 +33,20 @@ auto WithInputFile(const QString& fileName, Work work) {
     }
 }
 
-// Hands each line to `wantsMore` until that returns false.
-template <typename Visitor>
-void ReadLines(const QString& fileName, Visitor wantsMore) {
+// Lets `work` read the file's lines from the start, and tells how far it read. Each block that the
+// stream reads asks the thread's interruption check, so that a file that another program keeps
+// writing can be stopped.
+template <typename Work>
+auto ReadLines(const QString& fileName, LinesRead* read, Work work) {
     TUniFileStream stream(fileName, kReadMode);
     TextFile file;
     file.AssignStream(stream, kBufferSize);
     file.Reset();
-    while (!file.Eof()) {
-        if (!wantsMore(file.ReadLine()))
-            return;
-    }
+    std::int64_t lines = 0;
+    auto result = work(file, lines);
+    if (read)
+        *read = {lines, file.BytesRead()};
+    return result;
 }
 
 qint64 FindInStream(const QByteArray& upperText, TStream& stream) {
@@ -72,22 +74,25 @@ void FileWriteContent(const QString& fileName, const QByteArray& content) {
         RaiseCreateError(fileName, errno);
 }
 
-QByteArray FileReadLine(const QString& fileName, int lineNumber) {
-    QByteArray wanted;
-    qint64 number = 0;
-    ReadLines(fileName, [&](QByteArray line) {
-        if (++number == lineNumber)
-            wanted = std::move(line);
-        return number < lineNumber;
+QByteArray FileReadLine(const QString& fileName, int lineNumber, LinesRead* read,
+                        qsizetype longest) {
+    const std::int64_t before = std::int64_t{lineNumber} - 1;
+    return ReadLines(fileName, read, [before, longest](TextFile& file, std::int64_t& number) {
+        for (; number < before && !file.Eof(); ++number)
+            file.SkipLine();
+        if (number != before || file.Eof())
+            return QByteArray();
+        ++number;
+        return file.ReadLine(longest);
     });
-    return wanted;
 }
 
-int FileCountLines(const QString& fileName) {
-    int count = 0;
-    ReadLines(fileName,
-              [&](const QByteArray&) { return ++count < std::numeric_limits<int>::max(); });
-    return count;
+int FileCountLines(const QString& fileName, LinesRead* read) {
+    return ReadLines(fileName, read, [](TextFile& file, std::int64_t& count) {
+        for (; count < std::numeric_limits<int>::max() && !file.Eof(); ++count)
+            file.SkipLine();
+        return static_cast<int>(count);
+    });
 }
 
 qint64 FindTextInFile(const QByteArray& text, const QString& fileName) {

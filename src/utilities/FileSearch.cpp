@@ -7,6 +7,7 @@
 #include <QStorageInfo>
 
 #include "platform/FileSystem.h"
+#include "platform/Interruption.h"
 #include "platform/Mask.h"
 #include "unicode/runtime/WideFileSystem.h"
 #include "unicode/runtime/WidePaths.h"
@@ -47,8 +48,14 @@ ScanCount WideScanDir(const QString& folder, TStringsArray& files, bool includeS
                       bool includeHiddenFiles, const QString& mask) {
     ScanCount count{.folders = 1};
     std::optional<TMask> pattern;
-    if (!mask.isEmpty() && mask != u"*" && mask != u"*.*")
+    if (!mask.isEmpty() && mask != u"*" && mask != u"*.*") {
         pattern.emplace(mask);
+        count.maskSize = pattern->Size();
+    }
+    // A long mask can make each entry cost what a whole folder does. An entry alone takes about
+    // as long as 64 steps of a match.
+    constexpr std::int64_t kEntrySteps = 64;
+    InterruptionPoll poll;
     WalkFolder(folder, {includeSubfolders, includeHiddenFiles},
                [&](const QString& path, const FolderReader& entry) {
                    ++count.entries;
@@ -57,8 +64,11 @@ ScanCount WideScanDir(const QString& folder, TStringsArray& files, bool includeS
                        return;
                    }
                    const QString name = entry.Name();
-                   if (!pattern || pattern->Matches(name))
+                   std::int64_t steps = 0;
+                   if (!pattern || pattern->Matches(name, &steps))
                        files.append(path + name);
+                   count.maskSteps += steps;
+                   poll.Step(kEntrySteps + steps);
                });
     return count;
 }

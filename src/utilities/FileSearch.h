@@ -24,10 +24,13 @@ using EntryVisitor = std::function<void(const QString& folder, const FolderReade
 // Visits files and folders, each folder before its content.
 void WalkFolder(const QString& folder, WalkOptions options, const EntryVisitor& visit);
 
-// What a search went through: the folders that it read, and their entries.
+// What a search went through: the folders that it read, and their entries; the size of its mask
+// and the steps of matching it (see TMask).
 struct ScanCount {
     std::size_t folders = 0;
     std::size_t entries = 0;
+    std::int64_t maskSize = 0;
+    std::int64_t maskSteps = 0;
 };
 
 // The full paths of the files whose names match the mask; an empty one matches all.

@@ -35,15 +35,22 @@ bool TextFile::Eof() {
     if (position_ == buffer_.size()) {
         buffer_ = stream_->ReadUpTo(bufferSize_);
         position_ = 0;
+        fetched_ += buffer_.size();
     }
     return buffer_.isEmpty();
 }
 
-QByteArray TextFile::ReadLine() {
+QByteArray TextFile::ReadLine(qsizetype longest) {
     QByteArray line;
     while (!Eof()) {
         const QByteArrayView rest = QByteArrayView(buffer_).sliced(position_);
         const qsizetype length = rest.indexOf('\n');
+        if (line.size() + (length < 0 ? rest.size() : length) > longest) {
+            const qsizetype taken = longest + 1 - line.size();
+            line += rest.first(taken);
+            position_ += taken;
+            break;
+        }
         if (length < 0) {
             line += rest;
             position_ = buffer_.size();
@@ -56,6 +63,18 @@ QByteArray TextFile::ReadLine() {
         break;
     }
     return line;
+}
+
+void TextFile::SkipLine() {
+    while (!Eof()) {
+        const qsizetype length = QByteArrayView(buffer_).sliced(position_).indexOf('\n');
+        if (length < 0) {
+            position_ = buffer_.size();
+            continue;
+        }
+        position_ += length + 1;
+        break;
+    }
 }
 
 void TextFile::Write(QByteArrayView text) {
@@ -76,6 +95,7 @@ void TextFile::Open(Mode mode, SeekOrigin origin) {
     stream_->Seek(0, origin);
     buffer_.clear();
     position_ = 0;
+    fetched_ = 0;
     mode_ = mode;
 }
 

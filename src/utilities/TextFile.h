@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <limits>
+
 #include <QByteArray>
 
 #include "platform/Stream.h"
@@ -23,8 +26,15 @@ public:
     void Close();
 
     bool Eof();
-    // Without its line break; empty at the end.
-    QByteArray ReadLine();
+    // Without its line break; empty at the end. A line longer than `longest` is cut after
+    // longest + 1 bytes, and the rest of it is left unread.
+    QByteArray ReadLine(qsizetype longest = std::numeric_limits<qsizetype>::max() - 1);
+    // Goes past the next line without keeping it, so that a long one takes no memory.
+    void SkipLine();
+    // Since the last Reset, line breaks included; what is buffered ahead does not count.
+    std::int64_t BytesRead() const {
+        return fetched_ - static_cast<std::int64_t>(buffer_.size() - position_);
+    }
 
     void Write(QByteArrayView text);
     void WriteLine(QByteArrayView text);
@@ -40,7 +50,8 @@ private:
     qsizetype bufferSize_ = kDefaultBufferSize;
     Mode mode_ = Mode::Closed;
     QByteArray buffer_;
-    qsizetype position_ = 0;  // of the next byte to read
+    qsizetype position_ = 0;    // of the next byte to read
+    std::int64_t fetched_ = 0;  // from the stream since it was opened
 };
 
 }  // namespace quillix

@@ -8,12 +8,15 @@
 #include <sys/stat.h>
 #include <sys/syscall.h>
 
+#include <functional>
 #include <thread>
 
 #include "platform/FileMove.h"
 #include "platform/FileName.h"
 #include "platform/FileSystem.h"
 #include "platform/FolderReader.h"
+#include "platform/Interruption.h"
+#include "support/PollCounter.h"
 #include "support/Sandbox.h"
 #include "support/SteppedProcess.h"
 
@@ -144,6 +147,39 @@ TEST(FileMove, AFailedMoveToAnotherFileSystemChangesNothing) {
     }
     Without({SYS_fsync}, EIO, expectFailures);
     EXPECT_EQ(here.Read("a").size(), 5000);
+    EXPECT_EQ(there.Entries(), QStringList{"taken"});
+    EXPECT_EQ(there.Read("taken"), "old");
+}
+
+// The copy asks the thread's interruption check between blocks, and an end there, at the first
+// block, in the middle or at the last, leaves the source and the target as they were.
+TEST(FileMove, AMoveEndedDuringTheCopyChangesNothing) {
+    const TempFolder here;
+    const TempFolder there(kOtherFileSystem);
+    const QByteArray content = QByteArray("0123456789abcdef").repeated(400'000);
+    const QString source = here.Write("a", content);
+    const QString taken = there.Write("taken", "old");
+    int polls = 0;
+    {
+        test::PollCounter counter;
+        const InterruptionScope watched(counter);
+        std::int64_t copied = 0;
+        EXPECT_EQ(MoveEntry(source, there.Path("a"), &copied), kSuccess);
+        EXPECT_EQ(copied, content.size());
+        EXPECT_EQ(MoveEntry(there.Path("a"), source), kSuccess);
+        polls = counter.Polls() / 2;
+    }
+    ASSERT_GE(polls, 7);  // a block is a MiB
+    const auto endAt = [](int poll, const std::function<std::error_code()>& move) {
+        test::PollCounter ending(poll);
+        const InterruptionScope watched(ending);
+        EXPECT_THROW(move(), test::Interrupted) << poll;
+    };
+    for (const int poll : {1, polls / 2, polls - 1}) {
+        endAt(poll, [&] { return MoveEntry(source, there.Path("b")); });
+        endAt(poll, [&] { return ReplaceEntry(source, taken); });
+    }
+    EXPECT_TRUE(here.Read("a") == content);
     EXPECT_EQ(there.Entries(), QStringList{"taken"});
     EXPECT_EQ(there.Read("taken"), "old");
 }

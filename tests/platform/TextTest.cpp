@@ -115,10 +115,38 @@ TEST(Mask, MatchesRunsSetsAndWholeCharacters) {
         {"??", "💩", false},        {"[a-c]x", "Bx", true},
         {"[!a-c]x", "bx", false},  {"[a-]", "-", true},
         {"*", "", true},           {"*a*a*a*a*a*a*a*a*b", QString(255, u'a'), false},
+        {"a***?**b", "axb", true}, {"a***?**b", "ab", false},
     };
     for (const auto& [mask, name, matches] : cases)
         EXPECT_EQ(MatchesMask(name, mask), matches) << mask.toStdString();
     EXPECT_EQ(MessageOf<EMaskException>([] { TMask("a[bc"); }), "'a[bc' is an invalid mask at (5)");
+}
+
+// A set is sorted and merged when the mask is made: it must take what a look at each of its
+// ranges in turn takes, for sets that overlap, touch, run backwards or are negated.
+TEST(Mask, ASetTakesWhatEachOfItsRangesTakes) {
+    std::mt19937 random(24);
+    const auto letter = [&] { return QChar(u'a' + static_cast<int>(random() % 8)); };
+    for (int round = 0; round < 2000; ++round) {
+        const bool negated = random() % 2 == 0;
+        QString set = negated ? "[!" : "[";
+        std::vector<std::pair<QChar, QChar>> ranges;
+        for (int i = 0, n = 1 + static_cast<int>(random() % 5); i < n; ++i) {
+            const QChar low = letter();
+            const QChar high = random() % 2 == 0 ? low : letter();
+            ranges.emplace_back(low, high);
+            set += low == high ? QString(low) : QString(low) + '-' + high;
+        }
+        set += ']';
+        const TMask mask(set);
+        for (char16_t unit = u'a'; unit <= u'h'; ++unit) {
+            const bool inside = std::any_of(ranges.begin(), ranges.end(), [&](const auto& range) {
+                return unit >= range.first.unicode() && unit <= range.second.unicode();
+            });
+            EXPECT_EQ(mask.Matches(QString(QChar(unit)).toUpper()), negated != inside)
+                << set.toStdString() << ' ' << char(unit);
+        }
+    }
 }
 
 }  // namespace

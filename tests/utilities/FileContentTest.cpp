@@ -2,9 +2,15 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <functional>
+
 #include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
 
 #include "platform/Exception.h"
+#include "platform/Interruption.h"
+#include "support/PollCounter.h"
 #include "support/Sandbox.h"
 #include "utilities/FileContent.h"
 #include "utilities/FileTimes.h"
@@ -100,6 +106,72 @@ TEST_F(FileContent, Lines) {
         EXPECT_EQ(FileReadLine(path, number), lines[number]) << number;
     EXPECT_EQ(FileCountLines(temp.Write("b", "a\r\n")), 1);
     EXPECT_EQ(FileCountLines(temp.Write("c", "")), 0);
+}
+
+// Each reads from the start only as far as it must, and tells how far that was: a line early in a
+// large file costs one buffer.
+TEST_F(FileContent, ReadingLinesGoesOnlyAsFarAsTheLine) {
+    const QByteArray line = QByteArray(99, 'x') + '\n';
+    const QString path = temp.Write("a", "first\r\n" + line.repeated(50'000));
+    const std::int64_t size = 7 + line.size() * 50'000;
+    LinesRead read;
+    EXPECT_EQ(FileReadLine(path, 1, &read), "first");
+    EXPECT_EQ(read.lines, 1);
+    EXPECT_EQ(read.bytes, 7);
+    EXPECT_EQ(FileReadLine(path, 3, &read), line.chopped(1));
+    EXPECT_EQ(read.lines, 3);
+    EXPECT_EQ(read.bytes, 7 + 2 * line.size());
+    EXPECT_EQ(FileReadLine(path, 60'000, &read), "");
+    EXPECT_EQ(read.lines, 50'001);
+    EXPECT_EQ(read.bytes, size);
+    EXPECT_EQ(FileCountLines(path, &read), 50'001);
+    EXPECT_EQ(read.lines, 50'001);
+    EXPECT_EQ(read.bytes, size);
+    EXPECT_EQ(FileReadLine(path, 2, &read, 10), line.first(11));
+}
+
+// Reading and writing go a block at a time and ask the thread's interruption check before each,
+// so that a limit ends them in a large file too.
+TEST_F(FileContent, AsksTheInterruptionCheckAsItGoes) {
+    const QByteArray content = QByteArray(99, 'x').append('\n').repeated(40'000);
+    const QString path = temp.Write("a", content);
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"FileReadContent", [&] { FileReadContent(path); }},
+        {"FileWriteContent", [&] { FileWriteContent(temp.Path("b"), content); }},
+        {"FileCountLines", [&] { FileCountLines(path); }},
+        {"FileReadLine", [&] { FileReadLine(path, 40'000); }},
+    };
+    for (const auto& [name, work] : cases) {
+        test::PollCounter counter;
+        const InterruptionScope watched(counter);
+        work();
+        EXPECT_GE(counter.Polls(), 4) << name;
+    }
+}
+
+// A count follows a file that grows while it is read, and tells what it read; a limit ends one
+// that another program never stops writing.
+TEST_F(FileContent, CountingTheLinesOfAGrowingFileFollowsItAndCanBeEnded) {
+    const QByteArray line = "a line\n";
+    const QString path = temp.Write("log", line.repeated(10'000));
+    const auto append = [&] {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::Append));
+        file.write(line.repeated(3'000));
+    };
+    test::PollCounter growing(0, [&](int poll) {
+        if (poll <= 20)
+            append();
+    });
+    {
+        const InterruptionScope watched(growing);
+        LinesRead read;
+        EXPECT_EQ(FileCountLines(path, &read), 10'000 + 20 * 3'000);
+        EXPECT_EQ(read.bytes, QFileInfo(path).size());
+    }
+    test::PollCounter endless(1'000, [&](int) { append(); });
+    const InterruptionScope watched(endless);
+    EXPECT_THROW(FileCountLines(path), test::Interrupted);
 }
 
 TEST_F(FileContent, FindsTextAfterAFalseStartAndAcrossBuffers) {

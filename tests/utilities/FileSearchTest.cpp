@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include "platform/Interruption.h"
 #include "platform/Mask.h"
+#include "support/PollCounter.h"
 #include "support/Sandbox.h"
+#include "unicode/runtime/WideFind.h"
 #include "utilities/FileNames.h"
 #include "utilities/FileSearch.h"
 
@@ -42,6 +45,37 @@ TEST_F(FileSearch, TakesOneMaskForTheFilesOnly) {
     EXPECT_EQ(Files(true, false, "[a-d].txt"), (QStringList{"a.txt", "sub/deep/D.TXT"}));
     EXPECT_EQ(Files(true, false, "*.txt;*.doc"), QStringList{});
     EXPECT_THROW(Files(true, false, "[a"), EMaskException);
+}
+
+// A long mask can cost each name as many steps as it holds: a scan and a name with wildcards count
+// them, and ask the interruption check as they go. Making the mask is counted by its size.
+TEST_F(FileSearch, CountsAndPollsTheStepsOfALongMask) {
+    for (int i = 0; i < 20; ++i)
+        temp.Write("many/" + QString(200, 'x') + QString::number(i));
+    test::PollCounter counter;
+    const InterruptionScope watched(counter);
+
+    TStringsArray files;
+    const ScanCount set =
+        WideScanDir(temp.Path("many"), files, false, false, '[' + QString(100'000, 'x') + ']');
+    EXPECT_EQ(set.entries, 20U);
+    EXPECT_EQ(set.maskSize, 100'001);
+    EXPECT_LE(set.maskSteps, 20 * 4);  // a set is looked up by halves
+    // Each name is tried from each of its places, for the 150 characters before the "y".
+    const QString slow = QString(10'000, '*') + QString(150, 'x') + 'y';
+    const ScanCount stars = WideScanDir(temp.Path("many"), files, false, false, slow);
+    EXPECT_TRUE(files.isEmpty());
+    EXPECT_EQ(stars.maskSize, 10'151);
+    EXPECT_GE(stars.maskSteps, 20 * 50 * 150);
+    EXPECT_GE(counter.Polls(), 10);
+
+    const int before = counter.Polls();
+    MatchCount matched;
+    EXPECT_FALSE(WideMatchingFileExists(temp.Path("many/") + slow, &matched));
+    EXPECT_EQ(matched.entries, 20U);
+    EXPECT_EQ(matched.patternSize, 10'151);
+    EXPECT_GE(matched.steps, 20 * 50 * 150);
+    EXPECT_GE(counter.Polls() - before, 10);
 }
 
 TEST_F(FileSearch, AppendsEachFolderBeforeItsOwn) {

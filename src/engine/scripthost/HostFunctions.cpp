@@ -11,6 +11,7 @@
 #include "engine/Prompter.h"
 #include "platform/Conversions.h"
 #include "platform/Interruption.h"
+#include "platform/Mask.h"
 #include "platform/TextSearch.h"
 #include "script/runtime/HostBinding.h"
 #include "script/runtime/ScriptError.h"
@@ -18,6 +19,7 @@
 #include "script/runtime/values/TextMemory.h"
 #include "unicode/runtime/CharClasses.h"
 #include "unicode/runtime/CodePages.h"
+#include "unicode/runtime/WideFileSystem.h"
 #include "unicode/runtime/WideFind.h"
 #include "unicode/runtime/WidePaths.h"
 #include "unicode/runtime/WideStrings.h"
@@ -55,6 +57,18 @@ constexpr std::int64_t kEntryWork = 100;
 constexpr std::int64_t kFileOpenWork = 2'000;
 constexpr std::int64_t kFileChangeWork = 25'000;
 constexpr std::int64_t kFileBytesPerWork = 2;
+// Reading by lines pays for each line besides its bytes, copying a file to another file system
+// for its bytes, making folders for each one after the first, and a mask for each character or
+// range that it holds and for the steps of matching it (see TMask).
+constexpr std::int64_t kLineWork = 4;
+// Reading a whole file and writing one pay for their bytes besides the text that they make or
+// take, since the disk is slower than memory.
+constexpr std::int64_t kContentBytesPerWork = 16;
+constexpr std::int64_t kWrittenBytesPerWork = 4;
+constexpr std::int64_t kCopiedBytesPerWork = 2;
+constexpr std::int64_t kFolderMadeWork = 5'000;
+constexpr std::int64_t kMaskUnitWork = 2;
+constexpr std::int64_t kMaskStepsPerWork = 1;
 constexpr std::int64_t kProgramStartWork = 100'000;
 // A word split off a command line, which is made three times (as it is read, widened and given to
 // the program) and copied in by the system, and a byte of a program's output, read from the pipe
@@ -116,31 +130,85 @@ HostFunction Counting(HostFunction function, std::shared_ptr<Count> count,
     return function;
 }
 
-// Listing folders opens each and reads each entry, whether it joins the list or not.
+std::int64_t MaskWork(std::int64_t size, std::int64_t steps) {
+    return size * kMaskUnitWork + steps / kMaskStepsPerWork;
+}
+
+// A mask is made for the call, and takes memory as a text does.
+void RequireMaskMemory(const QString& mask) {
+    if (static_cast<std::size_t>(mask.size()) > script::kMaxConversionBytes / TMask::kBytesPerUnit)
+        script::RaiseError(ErrorCode::OutOfMemory);
+}
+
+// Listing folders opens each and reads each entry, whether it joins the list or not, and
+// matches the mask against each file.
 HostFunction Scanning(const char* declaration) {
     auto count = std::make_shared<ScanCount>();
     return Counting(
         Bound(declaration,
               [count](const QString& folder, TStringsArray& files, bool includeSubfolders,
                       bool includeHidden, const QString& mask) {
+                  RequireMaskMemory(mask);
                   *count = WideScanDir(folder, files, includeSubfolders, includeHidden, mask);
               }),
         count, +[](const ScanCount& done) {
             return static_cast<std::int64_t>(std::max<std::size_t>(done.folders, 1)) *
                        kFileOpenWork +
-                   static_cast<std::int64_t>(done.entries) * kEntryWork;
+                   static_cast<std::int64_t>(done.entries) * kEntryWork +
+                   MaskWork(done.maskSize, done.maskSteps);
         });
 }
 
-// A name with wildcards lists its folder, and costs each entry that it reads.
+// A name with wildcards lists its folder, and costs each entry that it reads and matches.
 HostFunction Matching(const char* declaration) {
-    auto entries = std::make_shared<std::size_t>();
+    auto count = std::make_shared<MatchCount>();
+    return Counting(
+        Bound(declaration,
+              [count](const QString& name) {
+                  RequireMaskMemory(name);
+                  return WideMatchingFileExists(name, count.get());
+              }),
+        count, +[](const MatchCount& done) {
+            return kFileSystemWork + static_cast<std::int64_t>(done.entries) * kEntryWork +
+                   MaskWork(done.patternSize, done.steps);
+        });
+}
+
+// Each step down the path asks whether the folder is there, and each folder that is not is made.
+HostFunction ForcingFolders(const char* declaration) {
+    auto made = std::make_shared<FoldersMade>();
+    return Counting(
+        Bound(declaration,
+              [made](const QString& path) { return WideForceDirectories(path, made.get()); }),
+        made, +[](const FoldersMade& done) {
+            return kFileChangeWork + std::max<std::int64_t>(done.folders - 1, 0) * kFolderMadeWork +
+                   done.steps * kFileSystemWork;
+        });
+}
+
+// A move within a file system is one change; to another it copies the file.
+HostFunction Moving(const char* declaration) {
+    auto copied = std::make_shared<std::int64_t>();
+    return Counting(
+        Bound(declaration,
+              [copied](const QString& from, const QString& to) {
+                  return Uni_MoveFileW(from, to, copied.get());
+              }),
+        copied,
+        +[](const std::int64_t& bytes) { return kFileChangeWork + bytes / kCopiedBytesPerWork; });
+}
+
+// Finding a line reads the file up to it, and counting them reads all of it, however long it
+// grows meanwhile: either pays for the lines and bytes that it went through.
+template <typename... Arguments, typename Callable>
+HostFunction ByLines(const char* declaration, Callable routine) {
+    auto read = std::make_shared<LinesRead>();
     return Counting(
         Bound(
             declaration,
-            [entries](const QString& name) { return WideMatchingFileExists(name, entries.get()); }),
-        entries, +[](const std::size_t& read) {
-            return kFileSystemWork + static_cast<std::int64_t>(read) * kEntryWork;
+            [read, routine](Arguments... arguments) { return routine(arguments..., read.get()); }),
+        read, +[](const LinesRead& done) {
+            return kFileOpenWork + done.bytes / kFileBytesPerWork + done.lines * kLineWork;
         });
 }
 
@@ -151,16 +219,6 @@ std::int64_t Occurrences(HostCall& call, std::size_t item, QStringView part) {
     for (qsizetype at = 0; (at = FindText(text, part, at)) >= 0; ++at)
         ++count;
     return count;
-}
-
-// Finding a line reads the file up to it, and counting them reads all of it: either costs the
-// whole file.
-template <typename Callable>
-HostFunction ThroughFile(const char* declaration, Callable routine) {
-    return Costing(Bound(declaration, std::move(routine)), kFileOpenWork, [](HostCall& call) {
-        return std::max<std::int64_t>(WideFileSize(script::ValueToWideString(call[1])), 0) /
-               kFileBytesPerWork;
-    });
 }
 
 template <typename Callable>
@@ -217,7 +275,10 @@ HostFunction Expanding(const char* declaration, auto routine) {
 
 HostFunction SearchingFolders(const char* declaration, auto routine) {
     return Costing(Bound(declaration, routine), kFileSystemWork, [](HostCall& call) {
-        return (Occurrences(call, 2, u";") + 1) * kFileSystemWork;
+        // The name goes into a path, which is converted for the system, once for each folder.
+        const std::int64_t pathWork = script::ValueToWideString(call[1]).size() * 2 *
+                                      script::kConversionFactor / script::kTextBytesPerWork;
+        return (Occurrences(call, 2, u";") + 1) * (kFileSystemWork + pathWork);
     });
 }
 
@@ -365,9 +426,26 @@ HostFunction Splitting(const char* declaration) {
         });
 }
 
-QByteArray ReadContent(const QString& fileName) {
-    script::RequireTextLength(WideFileSize(fileName));
-    return FileReadContent(fileName);
+// A line longer than a text may be is not read on.
+QByteArray ReadLine(const QString& fileName, int lineNumber, LinesRead* read) {
+    QByteArray line = FileReadLine(fileName, lineNumber, read, script::kMaxTextLength);
+    script::RequireTextLength(line.size());
+    return line;
+}
+
+HostFunction ReadingContent(const char* declaration) {
+    auto read = std::make_shared<qsizetype>();
+    return Counting(
+        Bound(declaration,
+              [read](const QString& fileName) {
+                  script::RequireTextLength(WideFileSize(fileName));
+                  QByteArray content = FileReadContent(fileName);
+                  *read = content.size();
+                  return content;
+              }),
+        read, +[](const qsizetype& bytes) {
+            return kFileOpenWork + static_cast<std::int64_t>(bytes) / kContentBytesPerWork;
+        });
 }
 
 HostFunctions TextFunctions() {
@@ -437,11 +515,10 @@ HostFunctions EntryFunctions() {
         Matching("function WideFileExists(const FileName: WideString): Boolean;"),
         OnDisk("function WideDirectoryExists(const Directory: WideString): Boolean;",
                WideDirectoryExists),
-        Changing("function WideForceDirectories(Dir: WideString): Boolean;", WideForceDirectories),
+        ForcingFolders("function WideForceDirectories(Dir: WideString): Boolean;"),
         Changing("function WideCreateDir(const Dir: WideString): Boolean;", WideCreateDir),
         Changing("function WideDeleteFile(const FileName: WideString): Boolean;", WideDeleteFile),
-        Changing("function WideRenameFile(const OldName, NewName: WideString): Boolean;",
-                 Uni_MoveFileW),
+        Moving("function WideRenameFile(const OldName, NewName: WideString): Boolean;"),
     };
 }
 
@@ -501,13 +578,21 @@ HostFunctions ContentFunctions() {
         OnDisk("function FileTimeModified(const FileName: WideString): TDateTime;",
                FileTimeModified),
         OnDisk("function FileTimeCreated(const FileName: WideString): TDateTime;", FileTimeCreated),
-        ThroughFile("function FileReadLine(const FileName: WideString; LineNum: Integer): string;",
-                    FileReadLine),
-        ThroughFile("function FileCountLines(const FileName: WideString): Integer;",
-                    FileCountLines),
-        Opening("function FileReadContent(const FileName: WideString): string;", ReadContent),
-        Changing("procedure FileWriteContent(const FileName: WideString; const Content: string);",
-                 FileWriteContent),
+        ByLines<const QString&, int>(
+            "function FileReadLine(const FileName: WideString; LineNum: Integer): string;",
+            ReadLine),
+        ByLines<const QString&>("function FileCountLines(const FileName: WideString): Integer;",
+                                FileCountLines),
+        ReadingContent("function FileReadContent(const FileName: WideString): string;"),
+        Costing(
+            Bound("procedure FileWriteContent(const FileName: WideString; const Content: string);",
+                  FileWriteContent),
+            kFileChangeWork,
+            [](HostCall& call) {
+                return call[1].Holds<QByteArray>()
+                           ? call[1].As<QByteArray>().size() / kWrittenBytesPerWork
+                           : 0;
+            }),
         Scanning("procedure WideScanDir(const Dir: WideString; var Files: TStringsArray;"
                  "const IncludeSubfolders, IncludeHiddenFiles: Boolean; const Mask: WideString);"),
         Splitting("function WideSplitString(const Input, Delimiter: WideString): TStringsArray;"),

@@ -93,21 +93,32 @@ bool WideCreateDir(const QString& path) {
     return mkdir(NativePath(path), ACCESSPERMS) == 0;
 }
 
-bool WideForceDirectories(const QString& path) {
+bool WideForceDirectories(const QString& path, FoldersMade* made) {
+    FoldersMade done;
+    const auto answer = [&](bool succeeded) {
+        if (made)
+            *made = done;
+        return succeeded;
+    };
     if (path.isEmpty())
         throw EUniGeneralError("Unable to create directory");
     if (WideDirectoryExists(path))
-        return true;
+        return answer(true);
     if (!IsEncodableFileName(path))
-        return Succeeded(make_error_code(std::errc::illegal_byte_sequence));
+        return answer(Succeeded(make_error_code(std::errc::illegal_byte_sequence)));
 
-    for (qsizetype end = 0; end >= 0;) {
+    // A path may have as many steps as it has characters.
+    for (qsizetype end = 0; end >= 0; ++done.steps) {
+        CheckInterruption();
         end = path.indexOf(kPathDelimiter, end + 1);
         const QString folder = path.left(end);
-        if (!WideDirectoryExists(folder) && !WideCreateDir(folder))
-            return false;
+        if (WideDirectoryExists(folder))
+            continue;
+        if (!WideCreateDir(folder))
+            return answer(false);
+        ++done.folders;
     }
-    return true;
+    return answer(true);
 }
 
 bool WideDeleteFile(const QString& path) {
@@ -118,8 +129,8 @@ bool WideSetCurrentDir(const QString& path) {
     return chdir(NativePath(path)) == 0;
 }
 
-bool Uni_MoveFileW(const QString& from, const QString& to) {
-    return Succeeded(MoveEntry(from, to));
+bool Uni_MoveFileW(const QString& from, const QString& to, std::int64_t* copied) {
+    return Succeeded(MoveEntry(from, to, copied));
 }
 
 bool Uni_CopyFileW(const QString& from, const QString& to, bool failIfExists) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include <QString>
 
 #include "platform/FileDescriptor.h"
@@ -48,13 +50,22 @@ bool WideFileIsReadOnly(const QString& path);
 bool WideFileSetReadOnly(const QString& path, bool readOnly);
 
 bool WideCreateDir(const QString& path);
-// Creates the folder and its missing parents. An empty path raises EUniGeneralError.
-bool WideForceDirectories(const QString& path);
+// What WideForceDirectories went through: the steps down the path that it asked about, and the
+// folders that it made.
+struct FoldersMade {
+    std::int64_t steps = 0;
+    std::int64_t folders = 0;
+};
+
+// Creates the folder and its missing parents. An empty path raises EUniGeneralError. `made`, when
+// given, gets what it went through.
+bool WideForceDirectories(const QString& path, FoldersMade* made = nullptr);
 bool WideDeleteFile(const QString& path);
 bool WideSetCurrentDir(const QString& path);
 
-// Moves as MoveEntry does: nothing is ever replaced.
-bool Uni_MoveFileW(const QString& from, const QString& to);
+// Moves as MoveEntry does: nothing is ever replaced. `copied`, when given, gets the bytes that a
+// move to another file system copied.
+bool Uni_MoveFileW(const QString& from, const QString& to, std::int64_t* copied = nullptr);
 bool Uni_CopyFileW(const QString& from, const QString& to, bool failIfExists);
 
 // The file of a library that dlopen returned, or of the program for null. Raises EOSError.

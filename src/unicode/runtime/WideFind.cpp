@@ -37,6 +37,8 @@ bool Accept(const QString& name, const EntryStatus& status, TSearchRecW& found) 
 int WideFindFirst(const QString& path, int attributes, TSearchRecW& found) {
     WideFindClose(found);
     found.EntriesRead = 0;
+    found.MaskSize = 0;
+    found.MatchSteps = 0;
     found.ExcludeAttr = ~attributes & (faHidden | faSysFile | faVolumeID | faDirectory);
 
     const QString pattern = WideExtractFileName(path);
@@ -51,7 +53,8 @@ int WideFindFirst(const QString& path, int attributes, TSearchRecW& found) {
     if (!folder.IsOpen())
         return errno;
     found.EntriesRead = folder.Count();
-    found.FindHandle = TSearchRecW::Search{std::move(folder), TMask::Wildcards(pattern)};
+    found.FindHandle = TSearchRecW::Search{std::move(folder), TMask::Wildcards(pattern), {}};
+    found.MaskSize = found.FindHandle->pattern.Size();
     const int result = WideFindNext(found);
     if (result != 0)
         WideFindClose(found);
@@ -59,10 +62,16 @@ int WideFindFirst(const QString& path, int attributes, TSearchRecW& found) {
 }
 
 int WideFindNext(TSearchRecW& found) {
+    // A long pattern can make each entry cost what a whole folder does.
+    constexpr std::int64_t kEntrySteps = 64;
     while (found.FindHandle && found.FindHandle->folder.Next()) {
         const FolderReader& folder = found.FindHandle->folder;
         const QString name = folder.Name();
-        if (!found.FindHandle->pattern.Matches(name))
+        std::int64_t steps = 0;
+        const bool matches = found.FindHandle->pattern.Matches(name, &steps);
+        found.MatchSteps += steps;
+        found.FindHandle->poll.Step(kEntrySteps + steps);
+        if (!matches)
             continue;
         if (const auto status = folder.Status(); status && Accept(name, *status, found))
             return 0;
@@ -74,11 +83,11 @@ void WideFindClose(TSearchRecW& found) {
     found.FindHandle.reset();
 }
 
-bool WideMatchingFileExists(const QString& pattern, std::size_t* entriesRead) {
+bool WideMatchingFileExists(const QString& pattern, MatchCount* count) {
     TSearchRecW found;
     const bool exists = WideFindFirst(pattern, faAnyFile & ~faDirectory, found) == 0;
-    if (entriesRead)
-        *entriesRead = found.EntriesRead;
+    if (count)
+        *count = {found.EntriesRead, found.MaskSize, found.MatchSteps};
     return exists;
 }
 

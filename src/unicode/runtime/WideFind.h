@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "platform/FolderReader.h"
+#include "platform/Interruption.h"
 #include "platform/Mask.h"
 #include "unicode/runtime/WideFileSystem.h"
 
@@ -20,6 +21,7 @@ struct TSearchRecW {
     struct Search {
         FolderReader folder;
         TMask pattern;
+        InterruptionPoll poll;
     };
 
     std::int32_t Time = 0;  // of the last write, local, packed as a DOS date and time
@@ -29,6 +31,8 @@ struct TSearchRecW {
     int ExcludeAttr = 0;
     std::optional<Search> FindHandle;
     std::size_t EntriesRead = 0;  // by the last WideFindFirst
+    std::int64_t MaskSize = 0;    // of the pattern of the last WideFindFirst (see TMask)
+    std::int64_t MatchSteps = 0;  // since the last WideFindFirst
     EntryStatus FindData;
 };
 
@@ -38,8 +42,16 @@ int WideFindFirst(const QString& path, int attributes, TSearchRecW& found);
 int WideFindNext(TSearchRecW& found);
 void WideFindClose(TSearchRecW& found);
 
-// WideFileExists with wildcards, as scripts have it. `entriesRead`, when given, gets the number of
-// entries of the folder that it listed.
-bool WideMatchingFileExists(const QString& pattern, std::size_t* entriesRead = nullptr);
+// What a search with wildcards went through: the entries of the folder that it listed, the size
+// of its pattern and the steps of matching it.
+struct MatchCount {
+    std::size_t entries = 0;
+    std::int64_t patternSize = 0;
+    std::int64_t steps = 0;
+};
+
+// WideFileExists with wildcards, as scripts have it. `count`, when given, gets what it went
+// through.
+bool WideMatchingFileExists(const QString& pattern, MatchCount* count = nullptr);
 
 }  // namespace quillix

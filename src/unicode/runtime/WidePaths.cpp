@@ -144,7 +144,12 @@ QString WideExpandFileName(const QString& path) {
         result = WideExcludeTrailingBackslash(current);
     }
 
-    for (const QStringView segment : QStringView(path).split(kPathDelimiter, Qt::SkipEmptyParts)) {
+    // The segments are taken one at a time rather than listed, since a path may have as many as it
+    // has characters.
+    InterruptionPoll poll;
+    for (const QStringView segment :
+         QStringView(path).tokenize(kPathDelimiter, Qt::SkipEmptyParts)) {
+        poll.Step(16);
         if (segment == u"..") {
             CheckInterruption();
             const auto status = StatEntry(result);

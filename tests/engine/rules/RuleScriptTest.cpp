@@ -264,6 +264,23 @@ TEST_F(RuleScript, AHeavyScriptThatEndsIsNotStopped) {
         EXPECT_EQ(Outcome(source, "text.txt"), outcome) << source;
 }
 
+// A line pays for what is read up to it: the first lines of a large sidecar, and the first of a
+// file of 400 MB, are read from its start.
+TEST_F(RuleScript, ReadingTheFirstLinesOfALargeFileIsNotStopped) {
+    QByteArray sidecar;
+    for (int line = 1; sidecar.size() < 10 * 1024 * 1024; ++line)
+        sidecar += "line " + QByteArray::number(line) + ' ' + QByteArray(70, 'x') + '\n';
+    folder.Write("sidecar.txt", sidecar);
+    QFile huge(folder.Write("huge.txt", "first line\n"));
+    ASSERT_TRUE(huge.resize(400'000'000));  // the rest is a hole
+    EXPECT_EQ(Outcome(R"(var s: string; i: Integer;
+        begin
+          for i := 1 to 45 do s := FileReadLine(WideExtractFilePath(FilePath) + 'sidecar.txt', i);
+          FileName := Copy(s, 1, 7) + FileReadLine(WideExtractFilePath(FilePath) + 'huge.txt', 1);
+        end.)"),
+              "line 45first line");
+}
+
 // Writing a file, opening one and listing a folder cost what they take, so that each of these
 // loops stops before its end, where asking about an entry lets the same number of rounds run. A
 // listing costs each folder that it opens and each entry that it reads, whether it keeps it or
@@ -291,6 +308,26 @@ TEST_F(RuleScript, WorkOnFilesCostsWhatItTakes) {
         {"for i := 1 to 20000 do b := WideFileExists(WideExtractFilePath(FilePath) + 'many/*.x');",
          true},
         {"for i := 1 to 150000 do b := WideFileExists(FilePath);", false},
+        // A line pays for the lines and bytes before it, a whole file read or written for its
+        // bytes, a long mask for its size and the steps of matching it, a move to another file
+        // system for what it copies, and making folders for each one.
+        {"for i := 1 to 20000 do s := FileReadLine(WideExtractFilePath(FilePath) + 'mb', 1);",
+         false},
+        {"for i := 1 to 60 do n := FileCountLines(WideExtractFilePath(FilePath) + 'short');", true},
+        {"for i := 1 to 3000 do s := FileReadContent(WideExtractFilePath(FilePath) + 'mb');", true},
+        {"s := Replicate('x', 8000000); for i := 1 to 120 do FileWriteContent(FilePath, s);", true},
+        {"w := '*' + Replicate('x', 150) + 'y'; for i := 1 to 2000 do"
+         " WideScanDir(WideExtractFilePath(FilePath) + 'long', f, False, True, w);",
+         true},
+        {"w := WideExtractFilePath(FilePath) + 'tree/' + Replicate('?', 100000);"
+         " for i := 1 to 1500 do b := WideFileExists(w);",
+         true},
+        {"w := WideReplaceStr(Replicate('x', 40), 'x', '/a'); for i := 1 to 1000 do"
+         " WideForceDirectories(FilePath + '.d/' + IntToStr(i) + w);",
+         true},
+        {"for i := 1 to 250 do begin WideRenameFile(WideExtractFilePath(FilePath) + 'mb', Away);"
+         " WideRenameFile(Away, WideExtractFilePath(FilePath) + 'mb'); end;",
+         true},
         // Texts: each unit stepped through, each piece made, each collated.
         {"w := Replicate('x', 10000);"
          " for i := 1 to 150000 do w := WideChangeFileExt(w, '.x');",
@@ -321,10 +358,16 @@ TEST_F(RuleScript, WorkOnFilesCostsWhatItTakes) {
          " for i := 1 to 800000 do b := WideSameText(w, FileName);",
          false},
     };
+    folder.Write("mb", QByteArray(99, 'x').append('\n').repeated(10'000));
+    folder.Write("short", QByteArray("a\n").repeated(1'000'000));
+    for (int i = 0; i < 20; ++i)
+        folder.Write("long/" + QString(200, 'x') + QString::number(i));
+    const TempFolder away("/dev/shm");
     for (const auto& [loop, stopped] : cases) {
         const QString outcome =
-            Outcome(QString("var i: Integer; s: string; w: WideString; f: TStringsArray;"
-                            " b: Boolean; begin ") +
+            Outcome(QString("const Away = '") + away.Path("mb") +
+                    "'; var i, n: Integer; s: string; w: WideString; f: TStringsArray;"
+                    " b: Boolean; begin " +
                     loop + " FileName := 'done'; end.");
         EXPECT_EQ(outcome, stopped ? "stopped: The script was stopped after " +
                                          QString::number(script::kMaxWorkPerRun) + " units of work"

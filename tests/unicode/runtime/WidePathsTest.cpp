@@ -3,6 +3,8 @@
 #include <sys/stat.h>
 
 #include "platform/FileSystem.h"
+#include "platform/Interruption.h"
+#include "support/PollCounter.h"
 #include "support/Raises.h"
 #include "support/Sandbox.h"
 #include "unicode/runtime/UniErrors.h"
@@ -95,6 +97,21 @@ TEST_F(WideFileSystem, ForcesFoldersAndTellsWhenItCannot) {
     EXPECT_EQ(folder_.Entries(), (QStringList{"a/", "a/e/", "bc/", "bc/d/", "file", "link"}));
     EXPECT_EQ(MessageOf<EUniGeneralError>([] { WideForceDirectories(""); }),
               "Unable to create directory");
+}
+
+// Each step down the path is counted and asks the interruption check, since a path may have as
+// many steps as characters.
+TEST_F(WideFileSystem, ForcingFoldersCountsAndPollsEachStep) {
+    test::PollCounter counter;
+    const InterruptionScope watched(counter);
+    const QString path = folder_.Path("a/b/c/d");
+    FoldersMade made;
+    EXPECT_TRUE(WideForceDirectories(path, &made));
+    EXPECT_EQ(made.folders, 4);
+    EXPECT_EQ(made.steps, path.count('/'));
+    EXPECT_GE(counter.Polls(), made.steps);
+    EXPECT_TRUE(WideForceDirectories(path, &made));
+    EXPECT_EQ(made.folders, 0);
 }
 
 QStringList Found(const QString& pattern, int attributes);
