@@ -142,7 +142,7 @@ TEST(WideCommandLine, SplitsByQuotesAloneAndKeepsBytes) {
     EXPECT_EQ(SplitCommandLine(u" \"a b\" \"\"\tc\"d e\"f $x\\ 'y \"open "),
               (QStringList{"a b", "cd ef", "$x\\", "'y", "open "}));
     // Split as bytes and widened word by word, a line gives the same words as widened whole.
-    for (const QByteArray line :
+    for (const QByteArray& line :
          {QByteArray("\xE9\"a\xC3\" b\x81 \x8D\x9D\tc\xED\xA0\xBD\xED\xB8\x80 \xE2\x82 x"),
           QByteArray("a\0b c", 5)}) {
         QStringList words;
