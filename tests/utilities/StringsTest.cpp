@@ -2,9 +2,9 @@
 
 #include <climits>
 #include <set>
-#include <stdexcept>
 
 #include "platform/Interruption.h"
+#include "support/PollCounter.h"
 #include "support/Printers.h"
 #include "utilities/RandomGenerator.h"
 #include "utilities/StringRoutines.h"
@@ -27,14 +27,10 @@ TEST(Strings, SplitKeepsEmptyParts) {
 // A delimiter that nearly matches everywhere makes a plain search take the text times its length:
 // the split looks at the owner's check on the way, as every long search does.
 TEST(Strings, ASplitByARepeatingDelimiterCanBeCutShort) {
-    struct Refusing : InterruptionCheck {
-        void Check() override { throw std::runtime_error("cut short"); }
-        void BeginWait() override {}
-        void EndWait() override {}
-    } check;
+    test::PollCounter check(1);
     const InterruptionScope scope(check);
     const QString text(200'000, u'a');
-    EXPECT_THROW(WideSplitString(text, u'b' + QString(2'000, u'a')), std::runtime_error);
+    EXPECT_THROW(WideSplitString(text, u'b' + QString(2'000, u'a')), test::Interrupted);
 }
 
 TEST(Strings, IntegerListsSkipWhatIsNoNumber) {
