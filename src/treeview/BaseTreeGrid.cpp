@@ -157,12 +157,16 @@ void TBaseTreeGrid::ChangeScale(int multiplier, int divisor) {
     header_->ChangeScale(multiplier, divisor);
 }
 
+// A state that ends is over before the handler hears of its end, so that the handler may do what
+// the state forbids, such as deleting nodes once an iteration is over; one that begins starts once
+// the handler has had its say.
 void TBaseTreeGrid::DoStateChange(TTreeGridStates enter, TTreeGridStates leave) {
     const TTreeGridStates entered = enter - states_;
     const TTreeGridStates left = leave & states_;
+    states_ = states_ - leave;
     if (!entered.Empty() || !left.Empty())
         OnStateChange(entered, left);
-    states_ = states_ + enter - leave;
+    states_ = states_ + (enter - leave);
 }
 
 void TBaseTreeGrid::InvalidateNode(PGridNode node) {
@@ -222,10 +226,11 @@ void TBaseTreeGrid::paintEvent(QPaintEvent* event) {
 }
 
 void TBaseTreeGrid::resizeEvent(QResizeEvent*) {
-    const StateScope sizing(*this, tsSizing);
-    animation_->Stop();
-    scroller_->UpdateScrollBars();
-    editing_->UpdateEditBounds();
+    InState(*this, tsSizing, [&] {
+        animation_->Stop();
+        scroller_->UpdateScrollBars();
+        editing_->UpdateEditBounds();
+    });
 }
 
 void TBaseTreeGrid::changeEvent(QEvent* event) {

@@ -150,9 +150,10 @@ void GridSelection::Release(PGridNode node) {
         return;
     ChangeNotifier& updates = tree_.Updates();
     if (updates.UpdateCount() == 0) {
-        const StateScope synchronous(tree_, tsSynchMode);
-        Erase(node);
-        updates.ChangeNow(node);
+        InState(tree_, tsSynchMode, [&] {
+            Erase(node);
+            updates.ChangeNow(node);
+        });
         return;
     }
     nodes_[node->selectionSlot] = nullptr;
