@@ -1,5 +1,7 @@
 #include "treeview/BaseTreeGrid.h"
 
+#include <utility>
+
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QPainter>
@@ -158,15 +160,25 @@ void TBaseTreeGrid::ChangeScale(int multiplier, int divisor) {
 }
 
 // A state that ends is over before the handler hears of its end, so that the handler may do what
-// the state forbids, such as deleting nodes once an iteration is over; one that begins starts once
-// the handler has had its say.
+// the state forbids, such as deleting nodes once an iteration is over. One that begins starts once
+// the handler has had its say, unless what the handler did has ended it already (an edit that the
+// handler cancels ends before its state begins).
 void TBaseTreeGrid::DoStateChange(TTreeGridStates enter, TTreeGridStates leave) {
     const TTreeGridStates entered = enter - states_;
     const TTreeGridStates left = leave & states_;
     states_ = states_ - leave;
-    if (!entered.Empty() || !left.Empty())
+    leftMeanwhile_ += leave;
+    if (entered.Empty() && left.Empty())
+        return;
+    const TTreeGridStates outer = std::exchange(leftMeanwhile_, {});
+    try {
         OnStateChange(entered, left);
-    states_ = states_ + (enter - leave);
+    } catch (...) {
+        leftMeanwhile_ += outer;
+        throw;
+    }
+    const TTreeGridStates ended = std::exchange(leftMeanwhile_, outer + leftMeanwhile_);
+    states_ = states_ + (enter - leave - ended);
 }
 
 void TBaseTreeGrid::InvalidateNode(PGridNode node) {

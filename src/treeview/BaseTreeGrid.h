@@ -168,6 +168,7 @@ private:
     GridAppearance appearance_;
     GridBehaviour behaviour_;
     TTreeGridStates states_{tsUseThemes};
+    TTreeGridStates leftMeanwhile_;  // what the changes made inside OnStateChange have ended
 
     // The store comes first: the others hold references into it.
     std::unique_ptr<NodeStore> nodes_;

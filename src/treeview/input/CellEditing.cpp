@@ -153,12 +153,6 @@ void CellEditing::DoEdit(TColumnIndex column) {
 
     link_ = link;
     tree_.DoStateChange({tsEditing});
-    // The handler told of the edit may have ended it before its state began.
-    if (link != link_) {
-        if (!link_)
-            tree_.DoStateChange({}, {tsEditing});
-        return;
-    }
     UpdateEditBounds();
     tree_.Repaints().InvalidateRow(node_);
     if (link == link_ && !link->BeginEdit())
