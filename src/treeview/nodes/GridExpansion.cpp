@@ -85,18 +85,19 @@ void GridExpansion::FullExpand(PGridNode node) {
     if (tree_.Nodes().RootNodeCount() == 0)
         return;
     InState(tree_, tsExpanding, [&] {
-        const UpdateScope update(tree_);
-        // A handler that deletes the node that the walk stands on, or the one that it started
-        // from, ends the walk.
-        const WalkScope walk;
-        for (PGridNode run = node; run; run = NextInPreOrder(run, node)) {
-            if (!tree_.Initializer().Ready(run))
-                break;
-            if (run->Has(vsHasChildren))
-                SetExpanded(run, true);
-            if (NodeStore::Gone(run) || NodeStore::Gone(node))
-                break;
-        }
+        InUpdate(tree_, [&] {
+            // A handler that deletes the node that the walk stands on, or the one that it started
+            // from, ends the walk.
+            const WalkScope walk;
+            for (PGridNode run = node; run; run = NextInPreOrder(run, node)) {
+                if (!tree_.Initializer().Ready(run))
+                    break;
+                if (run->Has(vsHasChildren))
+                    SetExpanded(run, true);
+                if (NodeStore::Gone(run) || NodeStore::Gone(node))
+                    break;
+            }
+        });
     });
 }
 
@@ -105,16 +106,18 @@ void GridExpansion::FullCollapse(PGridNode node) {
     if (tree_.Nodes().RootNodeCount() == 0)
         return;
     InState(tree_, tsCollapsing, [&] {
-        const UpdateScope update(tree_);
-        // Backwards, so that the deepest nodes close first. Deleting nodes ends the walk, as above.
-        const WalkScope walk;
-        PGridNode run = tree_.Walk().GetLastNoInit(node);
-        for (; run && run != node; run = tree_.Walk().GetPreviousNoInit(run)) {
-            SetExpanded(run, false);
-            if (NodeStore::Gone(run) || NodeStore::Gone(node))
-                return;
-        }
-        SetExpanded(UnlessRoot(node), false);
+        InUpdate(tree_, [&] {
+            // Backwards, so that the deepest nodes close first. Deleting nodes ends the walk, as
+            // above.
+            const WalkScope walk;
+            PGridNode run = tree_.Walk().GetLastNoInit(node);
+            for (; run && run != node; run = tree_.Walk().GetPreviousNoInit(run)) {
+                SetExpanded(run, false);
+                if (NodeStore::Gone(run) || NodeStore::Gone(node))
+                    return;
+            }
+            SetExpanded(UnlessRoot(node), false);
+        });
     });
 }
 
