@@ -1,10 +1,11 @@
 // Every handler that an owner can set strikes at each of its firings in turn during each public
 // call that a window or an owner makes: a dry run counts how often it fires, and then it deletes
 // the node that it is given, that node's parent or a node of another tree, clears its tree, moves
-// the node to the top of its tree or into another tree, abandons the edit, or makes the same call
-// again, at the first firing, the second and so on. One of them delivers what was posted to the
-// application after deleting. The trees stay whole, nothing that the trees remember has gone, no
-// handler hears of a node that has gone, and a refusal leaves the call as an exception.
+// the node to the top of its tree or into another tree, abandons the edit, hides the node, selects
+// and focuses it, or makes the same call again, at the first firing, the second and so on. One of
+// them delivers what was posted to the application after deleting. The trees stay whole, nothing
+// that the trees remember has gone, no handler hears of a node that has gone, and a refusal leaves
+// the call as an exception.
 
 #include <gtest/gtest.h>
 
@@ -481,12 +482,26 @@ const PublicCall kRuns[] = {
      }},
 };
 
-// What the handler does when it strikes. The last but one deletes the node and delivers what the
-// event loop would before the tree goes on; the last makes the public call again from inside.
-enum class Action { Self, Parent, Other, All, MovedUp, MovedAway, Abandon, SelfThenEvents, Again };
+// What the handler does when it strikes. SelfThenEvents deletes the node and delivers what the
+// event loop would before the tree goes on; Hidden and Focused hand the node back to the tree,
+// hiding it, or selecting and focusing it; Again makes the public call again from inside.
+enum class Action {
+    Self,
+    Parent,
+    Other,
+    All,
+    MovedUp,
+    MovedAway,
+    Abandon,
+    SelfThenEvents,
+    Hidden,
+    Focused,
+    Again
+};
 constexpr Action kActions[] = {Action::Self,    Action::Parent,         Action::Other,
                                Action::All,     Action::MovedUp,        Action::MovedAway,
-                               Action::Abandon, Action::SelfThenEvents, Action::Again};
+                               Action::Abandon, Action::SelfThenEvents, Action::Hidden,
+                               Action::Focused, Action::Again};
 
 // The firings to strike at, counting from 1, when a handler fires `count` times in a call: each of
 // the first ones, then a spread over the rest that ends with the last.
@@ -548,6 +563,17 @@ void Strike(Action action, PGridNode node, const PublicCall& call, Trees& trees)
             grid.Structure().DeleteNode(UnlessRoot(given->Parent));
         break;
     case Action::Abandon: grid.Editing().Abandon(); break;
+    case Action::Hidden:
+        if (given)
+            grid.Expansion().SetVisible(given, false);
+        break;
+    case Action::Focused:
+        if (given) {
+            grid.SetOption(toMultiSelect);
+            grid.Selection().SetSelected(given, true);
+            grid.Focus().SetFocusedNode(given);
+        }
+        break;
     case Action::Again:
         // Qt paints no widget inside its own paint.
         if (!grid.Has(tsPainting))
