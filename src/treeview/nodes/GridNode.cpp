@@ -124,10 +124,6 @@ int CompareNodePositions(const TGridNode* first, const TGridNode* second) {
     return static_cast<int>(first->Index() - second->Index());
 }
 
-bool Detached(const TGridNode* node) {
-    return node->Parent && !node->PrevSibling && node->Parent->FirstChild != node;
-}
-
 bool FullyVisible(const TGridNode* node) {
     GridAssert(node, "Invalid parameter.");
     if (node->TotalCount == 0 || Detached(node))
