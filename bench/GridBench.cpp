@@ -55,12 +55,13 @@ public:
     }
 
     void Fill(std::span<QString> names) {
-        const UpdateScope update(*this);
-        for (QString& name : names) {
-            const PGridNode node = Structure().AddChild(nullptr, &name);
-            node->CheckType = ctCheckBox;
-            node->CheckState = csCheckedNormal;
-        }
+        InUpdate(*this, [&] {
+            for (QString& name : names) {
+                const PGridNode node = Structure().AddChild(nullptr, &name);
+                node->CheckType = ctCheckBox;
+                node->CheckState = csCheckedNormal;
+            }
+        });
     }
 
 private:

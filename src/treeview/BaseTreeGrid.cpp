@@ -1,5 +1,7 @@
 #include "treeview/BaseTreeGrid.h"
 
+#include <utility>
+
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QPainter>
@@ -157,12 +159,26 @@ void TBaseTreeGrid::ChangeScale(int multiplier, int divisor) {
     header_->ChangeScale(multiplier, divisor);
 }
 
+// A state that ends is over before the handler hears of its end, so that the handler may do what
+// the state forbids, such as deleting nodes once an iteration is over. One that begins starts once
+// the handler has had its say, unless what the handler did has ended it already (an edit that the
+// handler cancels ends before its state begins).
 void TBaseTreeGrid::DoStateChange(TTreeGridStates enter, TTreeGridStates leave) {
     const TTreeGridStates entered = enter - states_;
     const TTreeGridStates left = leave & states_;
-    if (!entered.Empty() || !left.Empty())
+    states_ = states_ - leave;
+    leftMeanwhile_ += leave;
+    if (entered.Empty() && left.Empty())
+        return;
+    const TTreeGridStates outer = std::exchange(leftMeanwhile_, {});
+    try {
         OnStateChange(entered, left);
-    states_ = states_ + enter - leave;
+    } catch (...) {
+        leftMeanwhile_ += outer;
+        throw;
+    }
+    const TTreeGridStates ended = std::exchange(leftMeanwhile_, outer + leftMeanwhile_);
+    states_ = states_ + (enter - leave - ended);
 }
 
 void TBaseTreeGrid::InvalidateNode(PGridNode node) {
@@ -222,10 +238,11 @@ void TBaseTreeGrid::paintEvent(QPaintEvent* event) {
 }
 
 void TBaseTreeGrid::resizeEvent(QResizeEvent*) {
-    const StateScope sizing(*this, tsSizing);
-    animation_->Stop();
-    scroller_->UpdateScrollBars();
-    editing_->UpdateEditBounds();
+    InState(*this, tsSizing, [&] {
+        animation_->Stop();
+        scroller_->UpdateScrollBars();
+        editing_->UpdateEditBounds();
+    });
 }
 
 void TBaseTreeGrid::changeEvent(QEvent* event) {

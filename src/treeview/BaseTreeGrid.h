@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <type_traits>
 
 #include <QAbstractScrollArea>
 
@@ -167,6 +168,7 @@ private:
     GridAppearance appearance_;
     GridBehaviour behaviour_;
     TTreeGridStates states_{tsUseThemes};
+    TTreeGridStates leftMeanwhile_;  // what the changes made inside OnStateChange have ended
 
     // The store comes first: the others hold references into it.
     std::unique_ptr<NodeStore> nodes_;
@@ -204,19 +206,28 @@ private:
     std::unique_ptr<GridHints> hints_;
 };
 
-// Keeps a tree in a state until the end of a scope. Scopes for the same state may nest.
-class StateScope {
-public:
-    StateScope(TBaseTreeGrid& tree, TTreeGridState state)
-        : tree_(tree), entered_(TTreeGridStates{state} - tree.TreeStates()) {
-        tree_.DoStateChange(entered_);
+// Runs `body` with the tree in a state, which it leaves afterwards, also when `body` throws.
+// Nested runs for the same state leave it to the outermost. The end is told to OnStateChange
+// outside any destructor, so that whatever that handler raises, such as a refusal, leaves the call
+// as an exception; a handler that raises while another exception is on its way replaces it.
+template <typename Body>
+auto InState(TBaseTreeGrid& tree, TTreeGridState state, Body&& body) {
+    const TTreeGridStates entered = TTreeGridStates{state} - tree.TreeStates();
+    tree.DoStateChange(entered);
+    try {
+        if constexpr (std::is_void_v<std::invoke_result_t<Body&>>) {
+            body();
+            tree.DoStateChange({}, entered);
+        } else {
+            auto result = body();
+            tree.DoStateChange({}, entered);
+            return result;
+        }
+    } catch (...) {
+        // The state is left before it is told, so this tells nothing twice.
+        tree.DoStateChange({}, entered);
+        throw;
     }
-    ~StateScope() { tree_.DoStateChange({}, entered_); }
-    Q_DISABLE_COPY_MOVE(StateScope)
-
-private:
-    TBaseTreeGrid& tree_;
-    TTreeGridStates entered_;
-};
+}
 
 }  // namespace quillix

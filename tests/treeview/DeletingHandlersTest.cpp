@@ -649,6 +649,40 @@ const Case kCases[] = {
          grid.Structure().MoveTo(grid["a"], grid["h"], amAddChildLast, true);
          EXPECT_EQ(grid.Outline(), "a(c(h(b)) d) e(f g)");
      }},
+
+    // The handler told that the children of e are in order deletes e: the rest is sorted still.
+    {"sort tree parent deleted at the end of its sort", "-", [](TestGrid&, Deleter&) {},
+     [](TestGrid& grid) {
+         int ends = 0;
+         grid.OnStateChange = [&](TTreeGridStates, TTreeGridStates left) {
+             if (left.Has(tsIterating) && ++ends == 2)
+                 grid.Structure().DeleteNode(grid["e"]);
+         };
+         grid.Sorter().SortTree(0, sdDescending);
+         EXPECT_EQ(grid.Outline(), "h a(d c b)");
+     }},
+
+    // While this tree sorts, the end of another tree's sort is told to a handler that deletes here:
+    // the refusal leaves this tree's sort as an exception, and neither tree stays in the state.
+    {"sort refused from the end of another sort", "-", [](TestGrid&, Deleter&) {},
+     [](TestGrid& grid) {
+         TestGrid other;
+         other.Build("x y z");
+         other.OnStateChange = [&](TTreeGridStates, TTreeGridStates left) {
+             if (left.Has(tsIterating))
+                 grid.Structure().DeleteNode(grid["c"]);
+         };
+         bool first = true;
+         grid.OnCompareNodes = [&](PGridNode one, PGridNode two, TColumnIndex, int& result) {
+             result = grid.NameOf(one).compare(grid.NameOf(two));
+             if (std::exchange(first, false))
+                 other.Sorter().SortTree(0, sdDescending);
+         };
+         EXPECT_THROW(grid.Sorter().Sort(grid["a"], 0, sdDescending), EGridAssertionFailed);
+         EXPECT_FALSE(other.Has(tsIterating));
+         ExpectConsistent(other);
+         EXPECT_EQ(grid.Outline(), "a(b c d) e(f g) h");
+     }},
 };
 
 class DeletingHandlers : public testing::TestWithParam<Case> {};

@@ -1,15 +1,21 @@
-// Every handler that an owner can set, each deleting the node that it is given, that node's
-// parent or a node of another tree, clearing its tree, or moving the node to the top of its tree
-// or into another tree, the first time that it fires during each public call that a window or an
-// owner makes; one of them delivers what was posted to the application after deleting. The trees
-// stay whole, nothing that the trees remember has gone, and no handler hears of a node that has
-// gone.
+// Every handler that an owner can set strikes at each of its firings in turn during each public
+// call that a window or an owner makes: a dry run counts how often it fires, and then it deletes
+// the node that it is given, that node's parent or a node of another tree, clears its tree, moves
+// the node to the top of its tree or into another tree, abandons the edit, hides the node, selects
+// and focuses it, or makes the same call again, at the first firing, the second and so on. One of
+// them delivers what was posted to the application after deleting. The trees stay whole, nothing
+// that the trees remember has gone, no handler hears of a node that has gone, and a refusal leaves
+// the call as an exception.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <memory>
 #include <stdexcept>
+#include <tuple>
 #include <type_traits>
+#include <vector>
 
 #include <QAccessible>
 #include <QApplication>
@@ -18,6 +24,7 @@
 
 #include "platform/Stream.h"
 #include "treeview/TestGrid.h"
+#include "treeview/input/StringEditLink.h"
 #include "treeview/paint/PaintInfo.h"
 
 namespace quillix::test {
@@ -85,7 +92,6 @@ const Handler kHandlers[] = {
     HANDLER(OnFocusChanged),
     HANDLER(OnHotChange),
     HANDLER(OnEditing),
-    HANDLER(OnCreateEditor),
     HANDLER(OnEdited),
     HANDLER(OnEditCancelled),
     HANDLER(OnClick),
@@ -126,6 +132,16 @@ const Handler kHandlers[] = {
      [](TestGrid& grid, const Act& act) {
          grid.OnGetText = [&grid, act](PGridNode node, TColumnIndex, TGridTextType, QString& text) {
              text = grid.NameOf(node);
+             act(node);
+         };
+     }},
+    // The owner's editor is the tree's own: a handler that gives none is refused, and inside Qt's
+    // key events that error would have to cross Qt.
+    {"OnCreateEditor",
+     [](TestGrid& grid, const Act& act) {
+         grid.OnCreateEditor = [act](PGridNode node, TColumnIndex,
+                                     std::shared_ptr<IGridEditLink>& link) {
+             link = std::make_shared<TStringEditLink>();
              act(node);
          };
      }},
@@ -220,6 +236,9 @@ void WalkEverywhere(TestGrid& grid) {
          {walk.GetFirst(), walk.GetFirstVisible(), walk.GetLastVisible(), walk.GetFirstSelected()})
         ASSERT_TRUE(InTree(grid, answer)) << "a walk answered a node that has gone";
 }
+
+// The calls are split among this many tests for each handler, to keep each test short.
+constexpr int kShards = 2;
 
 struct PublicCall {
     const char* name;
@@ -356,6 +375,44 @@ const PublicCall kRuns[] = {
          if (grid.Editing().EditNode(grid["c"], 0))
              grid.Editing().EndEditNode();
      }},
+    {"edit and move",
+     [](TestGrid& grid, TestGrid&) {
+         grid.SetOption(toEditable);
+         grid.Expansion().FullExpand(nullptr);
+         // The main column keeps the text's width, the other one measures it each time. The
+         // edit renames the node.
+         const NodeRef edited(grid.Nodes(), grid["c"]);
+         for (const TColumnIndex column : {0, 1}) {
+             if (edited)
+                 grid.Editing().EditNode(edited, column);
+             for (const std::function<void()>& step : std::vector<std::function<void()>>{
+                      [&] { grid.Header().Columns()[column].SetWidth(150); },
+                      [&] {
+                          grid.Scroll().SetOffsetXY({-20, -18});
+                      },
+                      [&] { grid.resize(250, 120); },
+                      [&] { QCoreApplication::processEvents(); },
+                      [&] { QTest::keyClicks(QApplication::focusWidget(), "xy"); },
+                      [&] {
+                          grid.Scroll().SetOffsetXY({0, 0});
+                      },
+                  }) {
+                 if (grid.Editing().IsEditing())
+                     step();
+             }
+             grid.Editing().EndEditNode();
+         }
+     }},
+    {"F2",
+     [](TestGrid& grid, TestGrid&) {
+         grid.SetOption(toEditable);
+         grid.Focus().SetFocusedNode(grid["c"]);
+         QTest::keyClick(&grid, Qt::Key_F2);
+         if (grid.Editing().IsEditing())
+             QTest::keyClicks(QApplication::focusWidget(), "z");
+         if (grid.Editing().IsEditing())
+             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+     }},
     {"measure",
      [](TestGrid& grid, TestGrid&) {
          for (const char* name : {"a", "b", "c", "d", "e", "h"}) {
@@ -425,75 +482,171 @@ const PublicCall kRuns[] = {
      }},
 };
 
-// Who goes when the handler strikes.
-// The last deletes the node and delivers what the event loop would before the tree goes on.
-enum class Victim { Self, Parent, Other, All, MovedUp, MovedAway, SelfThenEvents };
+// What the handler does when it strikes. SelfThenEvents deletes the node and delivers what the
+// event loop would before the tree goes on; Hidden and Focused hand the node back to the tree,
+// hiding it, or selecting and focusing it; Again makes the public call again from inside.
+enum class Action {
+    Self,
+    Parent,
+    Other,
+    All,
+    MovedUp,
+    MovedAway,
+    Abandon,
+    SelfThenEvents,
+    Hidden,
+    Focused,
+    Again
+};
+constexpr Action kActions[] = {Action::Self,    Action::Parent,         Action::Other,
+                               Action::All,     Action::MovedUp,        Action::MovedAway,
+                               Action::Abandon, Action::SelfThenEvents, Action::Hidden,
+                               Action::Focused, Action::Again};
 
-class EveryHandler : public testing::TestWithParam<Handler> {};
+// The firings to strike at, counting from 1, when a handler fires `count` times in a call: each of
+// the first ones, then a spread over the rest that ends with the last.
+std::vector<int> FiringsToStrike(int count) {
+    constexpr int kEach = 32;
+    constexpr int kSpread = 16;
+    std::vector<int> firings;
+    for (int firing = 1; firing <= std::min(count, kEach); ++firing)
+        firings.push_back(firing);
+    for (int step = 1; step <= kSpread && count > kEach; ++step) {
+        const int firing = kEach + (count - kEach) * step / kSpread;
+        if (firing > firings.back())
+            firings.push_back(firing);
+    }
+    return firings;
+}
+
+// Two trees as every call finds them; the first shows a and its children.
+struct Trees {
+    Trees() {
+        other.Build("x(z) y");
+        grid.AddColumns({100, 100});
+        grid.Build("a(b c d) e(f g) h");
+        grid.Expansion().ToggleNode(grid["a"]);
+        grid.ShowAndFocus();
+    }
+    TestGrid other;
+    TestGrid grid;
+};
+
+void Call(const PublicCall& call, Trees& trees) {
+    try {
+        call.run(trees.grid, trees.other);
+    } catch (const Exception&) {
+        // A refusal, such as the one to delete while the tree iterates, is an answer.
+    } catch (const std::out_of_range&) {
+        // The handler struck while the call was being set up, and took a node that it uses.
+    }
+}
+
+void Strike(Action action, PGridNode node, const PublicCall& call, Trees& trees) {
+    TestGrid& grid = trees.grid;
+    const PGridNode given = node ? node : Find(grid, "c");
+    switch (action) {
+    case Action::All: grid.Structure().Clear(); break;
+    case Action::Other:
+        trees.other.Structure().DeleteNode(trees.other.Nodes().Root()->FirstChild);
+        break;
+    case Action::MovedUp:
+        if (given)
+            grid.Structure().MoveTo(given, nullptr, amAddChildFirst);
+        break;
+    case Action::MovedAway:
+        if (given)
+            grid.Structure().MoveTo(given, trees.other.Nodes().Root(), amAddChildLast);
+        break;
+    case Action::Parent:
+        if (given)
+            grid.Structure().DeleteNode(UnlessRoot(given->Parent));
+        break;
+    case Action::Abandon: grid.Editing().Abandon(); break;
+    case Action::Hidden:
+        if (given)
+            grid.Expansion().SetVisible(given, false);
+        break;
+    case Action::Focused:
+        if (given) {
+            grid.SetOption(toMultiSelect);
+            grid.Selection().SetSelected(given, true);
+            grid.Focus().SetFocusedNode(given);
+        }
+        break;
+    case Action::Again:
+        // Qt paints no widget inside its own paint.
+        if (!grid.Has(tsPainting))
+            Call(call, trees);
+        break;
+    case Action::Self:
+    case Action::SelfThenEvents:
+        if (given)
+            grid.Structure().DeleteNode(given);
+        break;
+    }
+    // What the application has been sent meanwhile, the trees' release among it, but no paint,
+    // which Qt cannot take inside another.
+    if (action == Action::SelfThenEvents)
+        QCoreApplication::sendPostedEvents(QCoreApplication::instance(), QEvent::MetaCall);
+}
+
+void ExpectWhole(Trees& trees) {
+    for (TestGrid* tree : {&trees.grid, &trees.other}) {
+        ExpectConsistent(*tree);
+        EXPECT_TRUE(InTree(*tree, tree->Focus().FocusedNode()));
+        EXPECT_TRUE(InTree(*tree, tree->Editing().EditedNode()));
+        EXPECT_EQ(tree->Has(tsEditing), tree->Editing().IsEditing());
+        EXPECT_TRUE(InTree(*tree, tree->DropTarget().node));
+        EXPECT_FALSE(
+            tree->TreeStates().HasAny({tsPainting, tsExpanding, tsCollapsing, tsIterating}));
+    }
+    trees.grid.viewport()->repaint();
+    QCoreApplication::processEvents();
+    ExpectConsistent(trees.grid);
+}
+
+// How often the handler fires during the call, when it does nothing.
+int Firings(const Handler& handler, const PublicCall& call) {
+    Trees trees;
+    int count = 0;
+    handler.arm(trees.grid, [&](PGridNode) { ++count; });
+    Call(call, trees);
+    return count;
+}
+
+class EveryHandler : public testing::TestWithParam<std::tuple<Handler, int>> {};
 
 TEST_P(EveryHandler, LeavesEveryTreeWhole) {
-    for (const PublicCall& run : kRuns) {
-        for (const Victim victim : {Victim::Self, Victim::Parent, Victim::Other, Victim::All,
-                                    Victim::MovedUp, Victim::MovedAway, Victim::SelfThenEvents}) {
-            SCOPED_TRACE(std::string(run.name) + ", victim " +
-                         std::to_string(static_cast<int>(victim)));
-            TestGrid other;
-            other.Build("x(z) y");
-            TestGrid grid;
-            grid.AddColumns({100, 100});
-            grid.Build("a(b c d) e(f g) h");
-            grid.Expansion().ToggleNode(grid["a"]);
-            grid.ShowAndFocus();
-            bool struck = false;
-            GetParam().arm(grid, [&](PGridNode node) {
-                if (std::exchange(struck, true))
+    const auto& [handler, shard] = GetParam();
+    for (std::size_t index = shard; index < std::size(kRuns); index += kShards) {
+        const PublicCall& call = kRuns[index];
+        for (const int firing : FiringsToStrike(Firings(handler, call))) {
+            for (const Action action : kActions) {
+                SCOPED_TRACE(std::string(call.name) + ", firing " + std::to_string(firing) +
+                             ", action " + std::to_string(static_cast<int>(action)));
+                Trees trees;
+                int fired = 0;
+                handler.arm(trees.grid, [&](PGridNode node) {
+                    if (++fired == firing)
+                        Strike(action, node, call, trees);
+                });
+                Call(call, trees);
+                ExpectWhole(trees);
+                if (HasFatalFailure())
                     return;
-                const PGridNode given = node ? node : Find(grid, "c");
-                if (victim == Victim::All)
-                    grid.Structure().Clear();
-                else if (victim == Victim::Other)
-                    other.Structure().DeleteNode(other.Nodes().Root()->FirstChild);
-                else if (given && victim == Victim::MovedUp)
-                    grid.Structure().MoveTo(given, nullptr, amAddChildFirst);
-                else if (given && victim == Victim::MovedAway)
-                    grid.Structure().MoveTo(given, other.Nodes().Root(), amAddChildLast);
-                else if (given && victim == Victim::Parent)
-                    grid.Structure().DeleteNode(UnlessRoot(given->Parent));
-                else if (given)
-                    grid.Structure().DeleteNode(given);
-                // What the application has been sent meanwhile, the trees' release among it, but
-                // no paint, which Qt cannot take inside another.
-                if (victim == Victim::SelfThenEvents)
-                    QCoreApplication::sendPostedEvents(QCoreApplication::instance(),
-                                                       QEvent::MetaCall);
-            });
-            try {
-                run.run(grid, other);
-            } catch (const Exception&) {
-                // A refusal, such as the one to delete while the tree iterates, is an answer.
-            } catch (const std::out_of_range&) {
-                // The handler struck while the call was being set up, and took a node that it uses.
             }
-            for (TestGrid* tree : {&grid, &other}) {
-                ExpectConsistent(*tree);
-                EXPECT_TRUE(InTree(*tree, tree->Focus().FocusedNode()));
-                EXPECT_TRUE(InTree(*tree, tree->Editing().EditedNode()));
-                EXPECT_TRUE(InTree(*tree, tree->DropTarget().node));
-                EXPECT_FALSE(tree->TreeStates().HasAny(
-                    {tsPainting, tsExpanding, tsCollapsing, tsIterating}));
-            }
-            grid.viewport()->repaint();
-            QCoreApplication::processEvents();
-            ExpectConsistent(grid);
         }
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Handlers, EveryHandler, testing::ValuesIn(kHandlers),
-                         [](const testing::TestParamInfo<Handler>& info) {
-                             QString name = info.param.name;
+INSTANTIATE_TEST_SUITE_P(Handlers, EveryHandler,
+                         testing::Combine(testing::ValuesIn(kHandlers), testing::Range(0, kShards)),
+                         [](const testing::TestParamInfo<std::tuple<Handler, int>>& info) {
+                             QString name = std::get<0>(info.param).name;
                              name.replace(QRegularExpression("[^A-Za-z]+"), "_");
-                             return name.toStdString();
+                             return name.toStdString() + "_" +
+                                    std::to_string(std::get<1>(info.param));
                          });
 
 }  // namespace

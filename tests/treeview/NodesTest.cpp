@@ -266,14 +266,13 @@ TEST(Structure, TellsOfADeletedNodeInOrderAndItsSelectionAtTheEndOfAnUpdate) {
     grid.Build("d e");
     grid.Selection().SetSelected(grid["d"], true);
     log.clear();
-    {
-        const UpdateScope update(grid);
+    InUpdate(grid, [&] {
         grid.Structure().DeleteNode(grid["d"]);
         EXPECT_EQ(grid.Selection().SelectionCount(), 1);
         EXPECT_EQ(grid.Walk().GetFirstSelected(), nullptr);
         grid.Selection().SetSelected(grid["e"], true);
         EXPECT_EQ(grid.Selection().SelectionCount(), 2);
-    }
+    });
     EXPECT_EQ(grid.Selection().SelectionCount(), 1);
     EXPECT_EQ(log, (QStringList{"free d", "structure -3", "change e"}));
     ExpectConsistent(grid);
@@ -285,10 +284,7 @@ TEST(Structure, TellsOfADeletedNodeInOrderAndItsSelectionAtTheEndOfAnUpdate) {
     EXPECT_EQ(log, (QStringList{"structure -3", "free h", "free g", "structure f1", "free f"}));
     grid.Build("f(g)");
     log.clear();
-    {
-        const UpdateScope update(grid);
-        grid.Structure().DeleteNode(grid["f"]);
-    }
+    InUpdate(grid, [&] { grid.Structure().DeleteNode(grid["f"]); });
     EXPECT_EQ(log, (QStringList{"free g", "free f", "structure -1"}));
     ExpectConsistent(grid);
 }
@@ -301,14 +297,13 @@ TEST(Structure, ForgetsADeletedNodeEverywhere) {
     QStringList log;
     grid.OnChange = [&](PGridNode changed) { log << grid.NameOf(changed); };
     grid.OnChecked = [&](PGridNode) { log << "checked"; };
-    {
-        const UpdateScope update(grid);
+    InUpdate(grid, [&] {
         grid.Focus().SetFocusedNode(node);
         grid.Selection().SetSelected(node, true);
         grid.Checks().Press(node, tsKeyCheckPending);
         grid.DropTarget().node = node;
         grid.Structure().DeleteNode(grid["a"]);
-    }
+    });
     grid.Checks().Release(node);
     EXPECT_EQ(log, QStringList{"-"});
     EXPECT_EQ(grid.Focus().FocusedNode(), nullptr);
@@ -326,13 +321,13 @@ TEST(Updates, CollectChangesIntoOneEventEach) {
     grid.OnChange = [&](PGridNode) { ++changes; };
 
     grid.Add("a");
-    {
-        const UpdateScope outer(grid);
-        const UpdateScope inner(grid);
-        grid.Build("b c");
-        grid.Selection().SetSelected(grid["b"], true);
-        grid.Selection().SetSelected(grid["c"], true);
-    }
+    InUpdate(grid, [&] {
+        InUpdate(grid, [&] {
+            grid.Build("b c");
+            grid.Selection().SetSelected(grid["b"], true);
+            grid.Selection().SetSelected(grid["c"], true);
+        });
+    });
     EXPECT_EQ(states, (std::vector{usBegin, usUpdate, usUpdate, usEnd}));
     EXPECT_EQ(reasons, (std::vector{crChildAdded, crAccumulated}));
     EXPECT_EQ(changes, 1);
@@ -355,10 +350,7 @@ TEST(Sorting, ReachesEveryLevelAndFollowsTheHeaderWhenAutomatic) {
     grid.SetOption(toAutoSort);
     grid.Header().SetSortDirection(sdDescending);
     EXPECT_EQ(grid.Outline(), "b(z y) B A a");
-    {
-        const UpdateScope update(grid);
-        grid.Add("c");
-    }
+    InUpdate(grid, [&] { grid.Add("c"); });
     EXPECT_EQ(grid.Outline(), "c b(z y) B A a");
 }
 

@@ -183,10 +183,11 @@ TEST(Painting, AChangeRepaintsItsRowAndAnUpdateRepaintsOnce) {
     };
     EXPECT_EQ(paintedAfter([&] { grid.Selection().SetSelected(grid["b"], true); }), "b");
     EXPECT_EQ(paintedAfter([&] {
-                  const UpdateScope update(grid);
-                  grid.Add("d");
-                  QCoreApplication::processEvents();
-                  grid.Structure().DeleteNode(grid["a"]);
+                  InUpdate(grid, [&] {
+                      grid.Add("d");
+                      QCoreApplication::processEvents();
+                      grid.Structure().DeleteNode(grid["a"]);
+                  });
               }),
               "bcd");
     EXPECT_EQ(paintedAfter([&] { grid.SetText(grid["d"], NoColumn, "e"); }), "e");

@@ -46,11 +46,10 @@ TEST(Worker, CacheIsNotUsedAfterAChangeOfHeight) {
     TestGrid grid;
     Fill(grid, 4500);
     ASSERT_TRUE(Reaches(grid, tsUseCache));
-    {
-        const UpdateScope update(grid);
+    InUpdate(grid, [&] {
         grid.Rows().SetNodeHeight(grid.Walk().GetFirst(), 100);
         ExpectConsistent(grid);
-    }
+    });
     EXPECT_FALSE(grid.Has(tsUseCache));
     ASSERT_TRUE(Reaches(grid, tsUseCache));
     ExpectConsistent(grid);

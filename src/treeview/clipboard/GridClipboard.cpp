@@ -82,14 +82,15 @@ void GridClipboard::CancelCutOrCopy() {
 void GridClipboard::FinishCutOrCopy() {
     if (!tree_.Has(tsCutPending))
         return;
-    const UpdateScope update(tree_);
-    // OnFreeNode may delete nodes that are further down the list.
-    const WalkScope walk;
-    for (PGridNode node : tree_.Walk().GetSortedCutCopySet(true)) {
-        if (!NodeStore::Gone(node))
-            tree_.Structure().DeleteNode(node);
-    }
-    CancelCutOrCopy();
+    InUpdate(tree_, [&] {
+        // OnFreeNode may delete nodes that are further down the list.
+        const WalkScope walk;
+        for (PGridNode node : tree_.Walk().GetSortedCutCopySet(true)) {
+            if (!NodeStore::Gone(node))
+                tree_.Structure().DeleteNode(node);
+        }
+        CancelCutOrCopy();
+    });
 }
 
 void GridClipboard::Withdraw() {

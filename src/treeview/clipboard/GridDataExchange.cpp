@@ -113,8 +113,7 @@ bool GridDataExchange::ProcessOLEData(TBaseTreeGrid* source, const QMimeData& da
         mode = amAddChildLast;
 
     if (optimized && source) {
-        const UpdateScope update(tree_);
-        MoveNodes(*source, target, mode);
+        InUpdate(tree_, [&] { MoveNodes(*source, target, mode); });
         return true;
     }
     // The data is taken before this tree's handlers fire, since they may replace what the
@@ -122,11 +121,12 @@ bool GridDataExchange::ProcessOLEData(TBaseTreeGrid* source, const QMimeData& da
     const QByteArray payload = data.data(mime::kNodes);
     if (payload.isEmpty())
         return false;
-    const UpdateScope update(tree_);
-    const bool all =
-        CopyNodes(payload, target, mode, source == &tree_ ? crNodeCopied : crNodeAdded);
-    if (source)
-        source->DragSource().SetCopiesArrived(all);
+    InUpdate(tree_, [&] {
+        const bool all =
+            CopyNodes(payload, target, mode, source == &tree_ ? crNodeCopied : crNodeAdded);
+        if (source)
+            source->DragSource().SetCopiesArrived(all);
+    });
     return true;
 }
 
@@ -139,15 +139,16 @@ void GridDataExchange::MoveNodes(TBaseTreeGrid& source, PGridNode target,
     if (mode == amInsertAfter || mode == amAddChildFirst)
         std::ranges::reverse(nodes);
 
-    const UpdateScope update(source);
-    // The move events may delete nodes of the list, or the target, which ends the moves.
-    const WalkScope walk;
-    for (PGridNode node : nodes) {
-        if (target && NodeStore::Gone(target))
-            break;
-        if (!NodeStore::Gone(node) && !HasAsParent(target, node))
-            source.Structure().MoveTo(node, target, mode);
-    }
+    InUpdate(source, [&] {
+        // The move events may delete nodes of the list, or the target, which ends the moves.
+        const WalkScope walk;
+        for (PGridNode node : nodes) {
+            if (target && NodeStore::Gone(target))
+                break;
+            if (!NodeStore::Gone(node) && !HasAsParent(target, node))
+                source.Structure().MoveTo(node, target, mode);
+        }
+    });
 }
 
 bool GridDataExchange::CopyNodes(const QByteArray& payload, PGridNode target,

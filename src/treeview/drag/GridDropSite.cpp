@@ -1,7 +1,6 @@
 #include "treeview/drag/GridDropSite.h"
 
 #include <QDropEvent>
-#include <QScopeGuard>
 
 #include "platform/Exception.h"
 #include "treeview/BaseTreeGrid.h"
@@ -89,13 +88,20 @@ Qt::DropAction GridDropSite::Drop(GridDrag drag) {
         DragLeave();
         return Qt::IgnoreAction;
     }
-    const auto finish = qScopeGuard([this] { Finish(); });
-    tree_.AutoScroll().Stop();
-    expandTimer_.stop();
-    drag.target = tree_.DropTarget().node;
-    drag.mode = drag.target ? tree_.DropTarget().mode : dmNowhere;
-    drag.effect = acceptedEffect_;
-    OnDragDrop.Tell(WalkScope(), drag);
+    // Finishing tells the end of scrolling to OnStateChange, so it runs outside any destructor:
+    // what that handler raises leaves the drop as an exception.
+    try {
+        tree_.AutoScroll().Stop();
+        expandTimer_.stop();
+        drag.target = tree_.DropTarget().node;
+        drag.mode = drag.target ? tree_.DropTarget().mode : dmNowhere;
+        drag.effect = acceptedEffect_;
+        OnDragDrop.Tell(WalkScope(), drag);
+    } catch (...) {
+        Finish();
+        throw;
+    }
+    Finish();
     return drag.effect;
 }
 

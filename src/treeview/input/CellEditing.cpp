@@ -98,8 +98,12 @@ void CellEditing::DropPendingEdit() {
     tree_.DoStateChange({}, {tsEditPending});
 }
 
+// Measuring the cell asks the owner for its image and text, and that handler may delete the node,
+// clear the tree or end the edit: after each question the edit goes on only if it is still the
+// same edit of a node that is still there.
 void CellEditing::UpdateEditBounds() {
-    if (!link_ || !node_)
+    const std::shared_ptr<IGridEditLink> link = link_;
+    if (!link || !node_)
         return;
     const TreeBoundary inside;
     const TTreeGridColumns& columns = tree_.Header().Columns();
@@ -107,9 +111,17 @@ void CellEditing::UpdateEditBounds() {
         Abandon();
         return;
     }
+    const auto same = [&] { return link == link_ && node_; };
     const CellGeometry cell = tree_.Cells().Geometry(node_, column_);
-    QRect bounds = node_->Has(vsMultiline) ? cell.content
-                                           : cell.Label(tree_.GetCellWidth(node_, column_), true);
+    if (!same())
+        return;
+    QRect bounds = cell.content;
+    if (!node_->Has(vsMultiline)) {
+        const int width = tree_.GetCellWidth(node_, column_);
+        if (!same())
+            return;
+        bounds = cell.Label(width, true);
+    }
     if (tree_.Has(toGridExtensions)) {
         if (cell.alignment == taLeftJustify)
             bounds.setRight(cell.content.right());
@@ -118,7 +130,7 @@ void CellEditing::UpdateEditBounds() {
     }
     if (tree_.Has(toShowHorzGridLines))
         bounds.adjust(0, 0, 0, -1);
-    link_->SetBounds(bounds);
+    link->SetBounds(bounds);
 }
 
 void CellEditing::DoEdit(TColumnIndex column) {

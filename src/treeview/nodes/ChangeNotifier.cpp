@@ -1,6 +1,5 @@
 #include "treeview/nodes/ChangeNotifier.h"
 
-#include <exception>
 #include <utility>
 
 #include "treeview/BaseTreeGrid.h"
@@ -122,19 +121,8 @@ void ChangeNotifier::DoStructureChange() {
     tree_.OnStructureChange.Tell(WalkScope(), restructured_, std::exchange(reason_, crIgnore));
 }
 
-UpdateScope::UpdateScope(TBaseTreeGrid& tree)
-    : updates_(tree.Updates()), exceptions_(std::uncaught_exceptions()) {
-    updates_.BeginUpdate();
-}
-
-UpdateScope::~UpdateScope() noexcept(false) {
-    const bool unwinding = std::uncaught_exceptions() > exceptions_;
-    try {
-        updates_.EndUpdate();
-    } catch (...) {
-        if (!unwinding)  // otherwise the first error is the one to report
-            throw;
-    }
+ChangeNotifier& UpdatesOf(TBaseTreeGrid& tree) {
+    return tree.Updates();
 }
 
 }  // namespace quillix

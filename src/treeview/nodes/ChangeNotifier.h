@@ -1,5 +1,7 @@
 #pragma once
 
+#include <type_traits>
+
 #include <QTimer>
 
 #include "treeview/nodes/NodeStore.h"
@@ -79,16 +81,36 @@ private:
     QTimer structureTimer_;
 };
 
-// BeginUpdate and EndUpdate around a scope.
-class UpdateScope {
-public:
-    explicit UpdateScope(TBaseTreeGrid& tree);
-    ~UpdateScope() noexcept(false);
-    Q_DISABLE_COPY_MOVE(UpdateScope)
+ChangeNotifier& UpdatesOf(TBaseTreeGrid& tree);
 
-private:
-    ChangeNotifier& updates_;
-    int exceptions_;
-};
+// Runs `work` between BeginUpdate and EndUpdate. EndUpdate tells handlers and may sort, so it runs
+// outside any destructor, and what it raises, a refusal among it, leaves the call as an exception.
+// When `work` raises, the update ends as well, and that first error is the one that leaves.
+template <typename Work>
+auto InUpdate(TBaseTreeGrid& tree, Work&& work) {
+    ChangeNotifier& updates = UpdatesOf(tree);
+    updates.BeginUpdate();
+    bool ending = false;
+    try {
+        if constexpr (std::is_void_v<std::invoke_result_t<Work&>>) {
+            work();
+            ending = true;
+            updates.EndUpdate();
+        } else {
+            auto result = work();
+            ending = true;
+            updates.EndUpdate();
+            return result;
+        }
+    } catch (...) {
+        if (!ending) {
+            try {
+                updates.EndUpdate();
+            } catch (...) {  // the error of `work` is the one to report
+            }
+        }
+        throw;
+    }
+}
 
 }  // namespace quillix

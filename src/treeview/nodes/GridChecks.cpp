@@ -97,30 +97,31 @@ bool GridChecks::ChangeCheckState(PGridNode node, TCheckState state) {
     if (node->Has(vsChecking))
         return false;
     const MarkedNode checking(tree_.Nodes(), node, vsChecking);
-    const StateScope propagating(tree_, tsCheckPropagation);
-    if (!tree_.Initializer().Ready(node))
-        return false;
+    return InState(tree_, tsCheckPropagation, [&] {
+        if (!tree_.Initializer().Ready(node))
+            return false;
 
-    std::vector<TCheckState> ancestorStates;
-    if (!AskAncestors(node, state, ancestorStates) || !checking)
-        return false;
-    if (node->CheckType == ctRadioButton && state == csCheckedNormal) {
-        UncheckRadioButtons(node->Parent);
-        tree_.Repaints().Invalidate();
-    }
-    const TCheckState reached = PushDown(node, state);
-    if (!checking)
-        return false;
-    node->CheckState = reached;
-    tree_.InvalidateNode(node);
+        std::vector<TCheckState> ancestorStates;
+        if (!AskAncestors(node, state, ancestorStates) || !checking)
+            return false;
+        if (node->CheckType == ctRadioButton && state == csCheckedNormal) {
+            UncheckRadioButtons(node->Parent);
+            tree_.Repaints().Invalidate();
+        }
+        const TCheckState reached = PushDown(node, state);
+        if (!checking)
+            return false;
+        node->CheckState = reached;
+        tree_.InvalidateNode(node);
 
-    if (reached != state) {
-        ancestorStates.clear();
-        AskAncestors(node, reached, ancestorStates);
-    }
-    if (checking)
-        UpdateAncestors(node, ancestorStates);
-    return true;
+        if (reached != state) {
+            ancestorStates.clear();
+            AskAncestors(node, reached, ancestorStates);
+        }
+        if (checking)
+            UpdateAncestors(node, ancestorStates);
+        return true;
+    });
 }
 
 // Returns the state that the node is left with, as some children may not follow.

@@ -84,36 +84,41 @@ void GridExpansion::FullExpand(PGridNode node) {
     node = tree_.Nodes().OrRoot(node);
     if (tree_.Nodes().RootNodeCount() == 0)
         return;
-    const StateScope expanding(tree_, tsExpanding);
-    const UpdateScope update(tree_);
-    // A handler that deletes the node that the walk stands on, or the one that it started from,
-    // ends the walk.
-    const WalkScope walk;
-    for (PGridNode run = node; run; run = NextInPreOrder(run, node)) {
-        if (!tree_.Initializer().Ready(run))
-            break;
-        if (run->Has(vsHasChildren))
-            SetExpanded(run, true);
-        if (NodeStore::Gone(run) || NodeStore::Gone(node))
-            break;
-    }
+    InState(tree_, tsExpanding, [&] {
+        InUpdate(tree_, [&] {
+            // A handler that deletes the node that the walk stands on, or the one that it started
+            // from, ends the walk.
+            const WalkScope walk;
+            for (PGridNode run = node; run; run = NextInPreOrder(run, node)) {
+                if (!tree_.Initializer().Ready(run))
+                    break;
+                if (run->Has(vsHasChildren))
+                    SetExpanded(run, true);
+                if (NodeStore::Gone(run) || NodeStore::Gone(node))
+                    break;
+            }
+        });
+    });
 }
 
 void GridExpansion::FullCollapse(PGridNode node) {
     node = tree_.Nodes().OrRoot(node);
     if (tree_.Nodes().RootNodeCount() == 0)
         return;
-    const StateScope collapsing(tree_, tsCollapsing);
-    const UpdateScope update(tree_);
-    // Backwards, so that the deepest nodes close first. Deleting nodes ends the walk, as above.
-    const WalkScope walk;
-    PGridNode run = tree_.Walk().GetLastNoInit(node);
-    for (; run && run != node; run = tree_.Walk().GetPreviousNoInit(run)) {
-        SetExpanded(run, false);
-        if (NodeStore::Gone(run) || NodeStore::Gone(node))
-            return;
-    }
-    SetExpanded(UnlessRoot(node), false);
+    InState(tree_, tsCollapsing, [&] {
+        InUpdate(tree_, [&] {
+            // Backwards, so that the deepest nodes close first. Deleting nodes ends the walk, as
+            // above.
+            const WalkScope walk;
+            PGridNode run = tree_.Walk().GetLastNoInit(node);
+            for (; run && run != node; run = tree_.Walk().GetPreviousNoInit(run)) {
+                SetExpanded(run, false);
+                if (NodeStore::Gone(run) || NodeStore::Gone(node))
+                    return;
+            }
+            SetExpanded(UnlessRoot(node), false);
+        });
+    });
 }
 
 bool GridExpansion::Visible(PGridNode node) {

@@ -126,7 +126,7 @@ int CompareNodePositions(const TGridNode* first, const TGridNode* second) {
 
 bool FullyVisible(const TGridNode* node) {
     GridAssert(node, "Invalid parameter.");
-    if (node->TotalCount == 0)
+    if (node->TotalCount == 0 || Detached(node))
         return false;
     for (; !node->IsRoot(); node = node->Parent) {
         if (!node->Has(vsVisible) || !node->Parent->Has(vsExpanded))

@@ -116,6 +116,11 @@ bool HasAsParent(const TGridNode* node, const TGridNode* potentialParent);
 // Negative, zero or positive, by the order of the rows.
 int CompareNodePositions(const TGridNode* first, const TGridNode* second);
 
+// The node has left its parent and keeps it only as a name, as one does while OnFreeNode runs for
+// it. Nothing takes such a node back: not the totals, the layout, a NodeRef or the selection.
+inline bool Detached(const TGridNode* node) {
+    return !node->PrevSibling && node->Parent && node->Parent->FirstChild != node;
+}
 // The node is in its tree and visible, and every ancestor is visible and expanded.
 bool FullyVisible(const TGridNode* node);
 // The node itself if it is fully visible, else the nearest such ancestor, else the root.

@@ -150,9 +150,10 @@ void GridSelection::Release(PGridNode node) {
         return;
     ChangeNotifier& updates = tree_.Updates();
     if (updates.UpdateCount() == 0) {
-        const StateScope synchronous(tree_, tsSynchMode);
-        Erase(node);
-        updates.ChangeNow(node);
+        InState(tree_, tsSynchMode, [&] {
+            Erase(node);
+            updates.ChangeNow(node);
+        });
         return;
     }
     nodes_[node->selectionSlot] = nullptr;
@@ -181,7 +182,7 @@ void GridSelection::Forget(PGridNode node) {
 
 // The first node to be admitted sets the terms of the constraints for the rest.
 bool GridSelection::Admits(PGridNode node) {
-    if (node->Has(vsDisabled) || node->IsRoot() || NodeStore::Gone(node))
+    if (node->Has(vsDisabled) || node->IsRoot() || NodeStore::Gone(node) || Detached(node))
         return false;
     if (tree_.Has(toLevelSelectConstraint)) {
         if (level_ == kNoLevel)

@@ -97,8 +97,7 @@ void GridStructure::SetChildCount(PGridNode parent, std::uint32_t count) {
 void GridStructure::SetRootNodeCount(std::uint32_t count) {
     if (count == tree_.Nodes().RootNodeCount())
         return;
-    const UpdateScope update(tree_);
-    SetChildCount(nullptr, count);
+    InUpdate(tree_, [&] { SetChildCount(nullptr, count); });
 }
 
 void GridStructure::SetNodeDataSize(int size) {
@@ -173,27 +172,29 @@ void GridStructure::EmptyNode(PGridNode parent, bool resetHasChildren) {
 void GridStructure::DeleteSelectedNodes() {
     if (tree_.Selection().SelectionCount() == 0 || tree_.Has(toReadOnly))
         return;
-    const UpdateScope update(tree_);
-    // A handler may delete nodes of the list, or add others in their stead: the records of the
-    // deleted ones are kept until the end, so each is seen to be gone.
-    const WalkScope walk;
-    const std::vector<PGridNode> nodes = tree_.Walk().GetSortedSelection(true);
-    for (auto node = nodes.rbegin(); node != nodes.rend(); ++node) {
-        if (!NodeStore::Gone(*node))
-            DeleteNode(*node);
-    }
+    InUpdate(tree_, [&] {
+        // A handler may delete nodes of the list, or add others in their stead: the records of
+        // the deleted ones are kept until the end, so each is seen to be gone.
+        const WalkScope walk;
+        const std::vector<PGridNode> nodes = tree_.Walk().GetSortedSelection(true);
+        for (auto node = nodes.rbegin(); node != nodes.rend(); ++node) {
+            if (!NodeStore::Gone(*node))
+                DeleteNode(*node);
+        }
+    });
 }
 
 void GridStructure::Clear() {
     if (tree_.Has(toReadOnly))
         return;
-    const UpdateScope update(tree_);
-    tree_.Editing().Abandon();
-    tree_.Clipboard().Withdraw();
-    tree_.Selection().ClearSelection();
-    tree_.Nodes().ClearReferencesTo(tree_.Focus().FocusedNode());
-    DeleteChildren(nullptr, true);
-    tree_.Scroll().SetOffsetXY({0, 0});
+    InUpdate(tree_, [&] {
+        tree_.Editing().Abandon();
+        tree_.Clipboard().Withdraw();
+        tree_.Selection().ClearSelection();
+        tree_.Nodes().ClearReferencesTo(tree_.Focus().FocusedNode());
+        DeleteChildren(nullptr, true);
+        tree_.Scroll().SetOffsetXY({0, 0});
+    });
 }
 
 bool GridStructure::Going(const TGridNode* node) {
@@ -367,9 +368,10 @@ void GridStructure::MoveAcross(PGridNode source, PGridNode target, TGridNodeAtta
     const NodeRef original(tree_.Nodes(), source);
     targetTree.Streams().ReceiveMovedNodes(chunks, target, mode);
 
-    const UpdateScope update(tree_);
-    if (original)
-        childrenOnly ? DeleteChildren(source) : DeleteNode(source);
+    InUpdate(tree_, [&] {
+        if (original)
+            childrenOnly ? DeleteChildren(source) : DeleteNode(source);
+    });
 }
 
 void GridStructure::InternalConnectNode(PGridNode node, PGridNode destination,

@@ -43,11 +43,19 @@ void NodeSorter::SortTree(TColumnIndex column, TSortDirection direction, bool do
     tree_.Updates().Quietly([&] {
         if (column < NoColumn || !tree_.Editing().EndEditNode())
             return;
-        for (PGridNode node = tree_.Nodes().Root(); node;) {
+        // A handler told of a sort's end may delete the node that the walk stands on: the walk
+        // then starts again, which only sorts again what is in order already, as often as there
+        // were nodes.
+        const PGridNode root = tree_.Nodes().Root();
+        std::uint32_t restarts = root->TotalCount;
+        for (PGridNode node = root; node;) {
             const bool descend = node->States.HasAll({vsInitialized, vsHasChildren});
             if (descend)
                 SortChildren(node, column, direction, doInit);
-            node = descend ? NextInPreOrder(node) : NextAfterSubtree(node);
+            if (NodeStore::Gone(node))
+                node = restarts-- > 0 ? root : nullptr;
+            else
+                node = descend ? NextInPreOrder(node) : NextAfterSubtree(node);
         }
     });
 }
@@ -70,8 +78,11 @@ void NodeSorter::SortChildren(PGridNode parent, TColumnIndex column, TSortDirect
         return;
     // The state change is told to a handler, which may change the children; the list is taken
     // after.
-    const StateScope iterating(tree_, tsIterating);
-    if (parent->ChildCount < 2)
+    InState(tree_, tsIterating, [&] { SortListed(parent, column, direction); });
+}
+
+void NodeSorter::SortListed(PGridNode parent, TColumnIndex column, TSortDirection direction) {
+    if (NodeStore::Gone(parent) || parent->ChildCount < 2)
         return;
     std::vector<PGridNode> nodes = ChildrenOf(parent);
     std::vector<PGridNode> scratch = nodes;

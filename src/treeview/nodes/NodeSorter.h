@@ -20,6 +20,7 @@ public:
 
 private:
     void SortChildren(PGridNode parent, TColumnIndex column, TSortDirection direction, bool doInit);
+    void SortListed(PGridNode parent, TColumnIndex column, TSortDirection direction);
 
     TBaseTreeGrid& tree_;
 };

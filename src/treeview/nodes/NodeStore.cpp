@@ -182,9 +182,15 @@ void NodeStore::Reorder(PGridNode parent, const std::vector<PGridNode>& children
     ++departures_;
 }
 
-// A node that has gone takes no part in the totals any more, whatever is set on it.
+// A node that has gone takes no part in the totals any more, whatever is set on it, nor does one
+// that has left its parent and is being freed (OnFreeNode hands it over): it keeps its Parent,
+// whose totals it no longer counts in.
+bool NodeStore::Out(const TGridNode* node) {
+    return Gone(node) || Detached(node);
+}
+
 void NodeStore::SetNodeHeight(PGridNode node, int height) {
-    if (Gone(node))
+    if (Out(node))
         return;
     const std::uint32_t oldHeight = node->NodeHeight;
     node->NodeHeight = std::clamp<int>(height, 0, std::numeric_limits<std::uint16_t>::max());
@@ -192,7 +198,7 @@ void NodeStore::SetNodeHeight(PGridNode node, int height) {
 }
 
 void NodeStore::SetExpanded(PGridNode node, bool expanded) {
-    if (node->Has(vsExpanded) == expanded || Gone(node))
+    if (node->Has(vsExpanded) == expanded || Out(node))
         return;
     node->States.Include(vsExpanded);
     const std::uint32_t rows = FullyVisible(node) ? CountVisibleChildren(node) : 0;
@@ -205,7 +211,7 @@ void NodeStore::SetExpanded(PGridNode node, bool expanded) {
 }
 
 void NodeStore::SetVisible(PGridNode node, bool visible) {
-    if (node->Has(vsVisible) == visible || Gone(node))
+    if (node->Has(vsVisible) == visible || Out(node))
         return;
     node->States.Include(vsVisible);
     MoveFollowers(node);
@@ -214,7 +220,7 @@ void NodeStore::SetVisible(PGridNode node, bool visible) {
 }
 
 void NodeStore::SetStates(PGridNode node, TGridNodeStates states) {
-    if (Gone(node))
+    if (Out(node))
         return;
     SetExpanded(node, states.Has(vsExpanded));
     SetVisible(node, states.Has(vsVisible));

@@ -81,6 +81,7 @@ public:
     void ClearReferencesTo(const TGridNode* node);
 
 private:
+    static bool Out(const TGridNode* node);
     void AdjustTotalHeight(PGridNode node, std::uint32_t difference);
     void AdjustShownRows(PGridNode node, bool add);
     std::size_t DataOffset() const;
@@ -117,7 +118,7 @@ public:
 
 private:
     static PGridNode Present(PGridNode node) {
-        return node && NodeStore::Gone(node) ? nullptr : node;
+        return node && (NodeStore::Gone(node) || Detached(node)) ? nullptr : node;
     }
 
     NodeStore& store_;

@@ -32,10 +32,15 @@ CellPainter::CellPainter(TBaseTreeGrid& tree, QPainter& painter, TGridInternalPa
       branches_(tree) {}
 
 // Runs within the paint pass, which keeps a deleted node readable: after each step that asks the
-// owner, a node that has gone ends the cell.
+// owner, a node that has gone, or has been moved to another level (where its lines and indentation
+// are no longer those measured), ends the cell. The change that the handler made paints it anew.
 void CellPainter::Paint(PGridNode node, TColumnIndex column, QRect cell, bool lastColumn) {
     TGridPaintInfo info{tree_.Cells().Geometry(node, column, cell), painter_, options_};
-    if (NodeStore::Gone(node))
+    const auto lost = [&] {
+        return NodeStore::Gone(node) ||
+               (info.main && GetNodeLevel(node) + tree_.Has(toShowRoot) != info.levels);
+    };
+    if (lost())
         return;
     const CellEditing& editing = tree_.Editing();
     const bool edited = editing.EditedNode() == node && editing.EditColumn() == column;
@@ -46,10 +51,10 @@ void CellPainter::Paint(PGridNode node, TColumnIndex column, QRect cell, bool la
     painter_.setClipRect(cell, Qt::IntersectClip);
     const QRect area = PaintGridLines(info, lastColumn);
     PaintColumnColor(info, area);
-    if (!tree_.OnBeforeCellPaint(WalkScope(), painter_, node, column, area))
+    if (!tree_.OnBeforeCellPaint(WalkScope(), painter_, node, column, area) || lost())
         return;
     PaintSelection(info, area);
-    if (NodeStore::Gone(node))
+    if (lost())
         return;
     PaintFocusRect(info, area);
     if (info.levels > 0)
@@ -57,11 +62,11 @@ void CellPainter::Paint(PGridNode node, TColumnIndex column, QRect cell, bool la
     PaintCheck(info);
     PaintImage(info, info.stateImage, false);
     PaintImage(info, info.image, true);
-    if (NodeStore::Gone(node))
+    if (lost())
         return;
     if (!edited)
         tree_.PaintCell(info);
-    if (!NodeStore::Gone(node))
+    if (!lost())
         tree_.OnAfterCellPaint.Tell(WalkScope(), painter_, node, column, area);
 }
 

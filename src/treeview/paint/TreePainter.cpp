@@ -207,16 +207,17 @@ private:
 
 void TreePainter::PaintTree(QPainter& painter, QRect window, QPoint target,
                             TGridInternalPaintOptions options) {
-    const StateScope painting(tree_, tsPainting);
-    const WalkScope walk;
-    tree_.OnBeforePaint(painter);
-    try {
-        PaintPass(tree_, painter, window, target, options).Run();
-    } catch (...) {
+    InState(tree_, tsPainting, [&] {
+        const WalkScope walk;
+        tree_.OnBeforePaint(painter);
+        try {
+            PaintPass(tree_, painter, window, target, options).Run();
+        } catch (...) {
+            tree_.OnAfterPaint(painter);
+            throw;
+        }
         tree_.OnAfterPaint(painter);
-        throw;
-    }
-    tree_.OnAfterPaint(painter);
+    });
 }
 
 void TreePainter::PaintViewport(QPainter& painter, QRect area) {

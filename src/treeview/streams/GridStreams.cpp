@@ -62,15 +62,16 @@ void GridStreams::LoadFromStream(TStream& stream) {
     const Preamble preamble = ReadPreamble(stream);
     tree_.Structure().Clear();
 
-    const UpdateScope update(tree_);
-    NodeReader reader(tree_, stream, preamble.version);
-    for (std::uint32_t read = 0; preamble.count ? read < *preamble.count : !reader.AtEnd();
-         ++read) {
-        if (reader.AtEnd())
-            RaiseStreamFault(StreamFault::TooShort);
-        reader.ReadNodeFromStream(tree_.Nodes().Root(), amAddChildLast);
-    }
-    tree_.OnNodeCopied.Tell(WalkScope(), nullptr);
+    InUpdate(tree_, [&] {
+        NodeReader reader(tree_, stream, preamble.version);
+        for (std::uint32_t read = 0; preamble.count ? read < *preamble.count : !reader.AtEnd();
+             ++read) {
+            if (reader.AtEnd())
+                RaiseStreamFault(StreamFault::TooShort);
+            reader.ReadNodeFromStream(tree_.Nodes().Root(), amAddChildLast);
+        }
+        tree_.OnNodeCopied.Tell(WalkScope(), nullptr);
+    });
 }
 
 void GridStreams::LoadFromFile(const QString& path) {
@@ -103,19 +104,20 @@ QByteArray GridStreams::WriteNodesToMove(std::span<const PGridNode> nodes) {
 
 void GridStreams::ReceiveMovedNodes(const QByteArray& chunks, PGridNode target,
                                     TGridNodeAttachMode mode) {
-    const UpdateScope update(tree_);
-    ReadOnlyStream stream(chunks);
-    NodeReader reader(tree_, stream, kStreamVersion);
-    // OnNodeMoved may delete what has arrived, and the next node then takes the place that it had;
-    // once the target itself has gone, nothing more arrives.
-    const WalkScope walk;
-    while (!reader.AtEnd() && !NodeStore::Gone(target)) {
-        const PGridNode arrival = reader.ReadNodeFromStream(target, mode);
-        if (arrival && tree_.OnNodeMoved(walk, arrival)) {
-            target = arrival;
-            mode = amInsertAfter;
+    InUpdate(tree_, [&] {
+        ReadOnlyStream stream(chunks);
+        NodeReader reader(tree_, stream, kStreamVersion);
+        // OnNodeMoved may delete what has arrived, and the next node then takes the place that it
+        // had; once the target itself has gone, nothing more arrives.
+        const WalkScope walk;
+        while (!reader.AtEnd() && !NodeStore::Gone(target)) {
+            const PGridNode arrival = reader.ReadNodeFromStream(target, mode);
+            if (arrival && tree_.OnNodeMoved(walk, arrival)) {
+                target = arrival;
+                mode = amInsertAfter;
+            }
         }
-    }
+    });
 }
 
 }  // namespace quillix

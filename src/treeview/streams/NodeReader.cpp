@@ -32,17 +32,18 @@ NodeReader::NodeReader(TBaseTreeGrid& tree, TStream& stream, int version)
     : tree_(tree), stream_(stream), streamEnd_(stream.Size()), version_(version) {}
 
 PGridNode NodeReader::ReadNodeFromStream(PGridNode destination, TGridNodeAttachMode mode) {
-    const StateScope walking(tree_, tsIterating);
-    selected_.clear();
-    PGridNode node = ReadNode(destination, mode, streamEnd_, 0);
-    if (!node)
-        return nullptr;
-    if (!node->Has(vsVisible))
-        tree_.Updates().ChildrenChanged(node->Parent);
-    std::erase_if(selected_, [](PGridNode read) { return NodeStore::Gone(read); });
-    if (tree_.Has(toMultiSelect) && !selected_.empty())
-        tree_.Selection().AddToSelection(selected_, true);
-    return node;
+    return InState(tree_, tsIterating, [&] {
+        selected_.clear();
+        PGridNode node = ReadNode(destination, mode, streamEnd_, 0);
+        if (!node)
+            return PGridNode{};
+        if (!node->Has(vsVisible))
+            tree_.Updates().ChildrenChanged(node->Parent);
+        std::erase_if(selected_, [](PGridNode read) { return NodeStore::Gone(read); });
+        if (tree_.Has(toMultiSelect) && !selected_.empty())
+            tree_.Selection().AddToSelection(selected_, true);
+        return node;
+    });
 }
 
 NodeReader::Chunk NodeReader::ReadChunkHeader(std::int64_t limit, StreamFault whenMissing) {

@@ -135,10 +135,12 @@ void FileTable::MoveSelectionTo(PGridNode target, bool above) {
     while (before && before->Has(vsSelected))
         before = before->NextSibling;
 
-    const UpdateScope update(*this);
-    for (const PGridNode row : Walk().GetSortedSelection(false))
-        Structure().MoveTo(row, Nodes().OrRoot(before), before ? amInsertBefore : amAddChildLast);
-    columns_.ClearSorting();
+    InUpdate(*this, [&] {
+        for (const PGridNode row : Walk().GetSortedSelection(false))
+            Structure().MoveTo(row, Nodes().OrRoot(before),
+                               before ? amInsertBefore : amAddChildLast);
+        columns_.ClearSorting();
+    });
 }
 
 TRenFile* FileTable::FileOf(PGridNode row) const {
@@ -157,8 +159,7 @@ std::vector<TRenFile*> FileTable::SelectedFiles() const {
 }
 
 void FileTable::AddRowsForNewFiles() {
-    {
-        const UpdateScope update(*this);
+    InUpdate(*this, [&] {
         for (int index = static_cast<int>(Nodes().RootNodeCount()); index < files_.Count();
              ++index) {
             TRenFile& file = files_.GetFile(index);
@@ -167,7 +168,7 @@ void FileTable::AddRowsForNewFiles() {
             row->CheckState = file.Marked ? csCheckedNormal : csUncheckedNormal;
             file.Node = row;
         }
-    }
+    });
     RowsChanged();
 }
 
@@ -177,15 +178,14 @@ void FileTable::Rebuild() {
 }
 
 void FileTable::RemoveFiles(const std::function<bool(const TRenFile&)>& shouldGo) {
-    {
-        const UpdateScope update(*this);
+    InUpdate(*this, [&] {
         files_.RemoveIf([&](const TRenFile& file) {
             const bool goes = shouldGo(file);
             if (goes)
                 Structure().DeleteNode(RowOf(file));
             return goes;
         });
-    }
+    });
     RowsChanged();
 }
 

@@ -77,9 +77,10 @@ void RowCommands::MarkByMask() {
 }
 
 void RowCommands::SetSelection(const RowTest& selected) {
-    const UpdateScope update(table_);
-    for (PGridNode row = table_.Walk().GetFirstNoInit(); row; row = row->NextSibling)
-        table_.Selection().SetSelected(row, selected(row));
+    InUpdate(table_, [&] {
+        for (PGridNode row = table_.Walk().GetFirstNoInit(); row; row = row->NextSibling)
+            table_.Selection().SetSelected(row, selected(row));
+    });
 }
 
 void RowCommands::SelectAll() {
@@ -114,23 +115,25 @@ void RowCommands::SelectByFilenameLength() {
 }
 
 void RowCommands::MoveUp() {
-    const UpdateScope update(table_);
-    for (const PGridNode row : table_.Walk().GetSortedSelection(false)) {
-        if (row->PrevSibling && !IsSelected(row->PrevSibling))
-            table_.Structure().MoveTo(row, row->PrevSibling, amInsertBefore);
-    }
-    table_.Columns().ClearSorting();
+    InUpdate(table_, [&] {
+        for (const PGridNode row : table_.Walk().GetSortedSelection(false)) {
+            if (row->PrevSibling && !IsSelected(row->PrevSibling))
+                table_.Structure().MoveTo(row, row->PrevSibling, amInsertBefore);
+        }
+        table_.Columns().ClearSorting();
+    });
 }
 
 void RowCommands::MoveDown() {
-    const UpdateScope update(table_);
-    std::vector<PGridNode> rows = table_.Walk().GetSortedSelection(false);
-    std::reverse(rows.begin(), rows.end());
-    for (const PGridNode row : rows) {
-        if (row->NextSibling && !IsSelected(row->NextSibling))
-            table_.Structure().MoveTo(row, row->NextSibling, amInsertAfter);
-    }
-    table_.Columns().ClearSorting();
+    InUpdate(table_, [&] {
+        std::vector<PGridNode> rows = table_.Walk().GetSortedSelection(false);
+        std::reverse(rows.begin(), rows.end());
+        for (const PGridNode row : rows) {
+            if (row->NextSibling && !IsSelected(row->NextSibling))
+                table_.Structure().MoveTo(row, row->NextSibling, amInsertAfter);
+        }
+        table_.Columns().ClearSorting();
+    });
 }
 
 void RowCommands::RemoveSelectedItems() {
