@@ -483,8 +483,9 @@ HostFunctions TextFunctions() {
         SameInCase("function WideSameText(const S1, S2: WideString): Boolean;"),
         Searching("function WideTextPos(const SubStr, S: WideString): Integer;", WideTextPos,
                   script::TextWork::Convert),
-        Bound("function WideTrim(const S: WideString): WideString;",
-              [](QStringView text) { return Trim(text); }),
+        Bound(
+            "function WideTrim(const S: WideString): WideString;",
+            [](QStringView text) { return Trim(text); }, script::TextWork::Scan),
         Replacing("function WideReplaceStr(const S, OldPattern, NewPattern: WideString): "
                   "WideString;",
                   ReplaceText<WideReplaceStr>),

@@ -333,6 +333,7 @@ TEST_F(RuleScript, WorkOnFilesCostsWhatItTakes) {
          " for i := 1 to 150000 do w := WideChangeFileExt(w, '.x');",
          true},
         {"w := Replicate('x', 10000); for i := 1 to 350000 do s := WideExtractFileDir(w);", true},
+        {"w := Replicate(' ', 10000) + 'a'; for i := 1 to 150000 do s := WideTrim(w);", true},
         {"w := WideReplaceStr(Replicate('x', 1000), 'x', UTF8Decode('ж'));"
          " for i := 1 to 900000 do s := UTF8Encode(w);",
          true},
