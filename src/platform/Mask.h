@@ -36,6 +36,10 @@ public:
     std::int64_t Size() const { return written_; }
     // About what it takes in memory for each unit of a mask.
     static constexpr std::size_t kBytesPerUnit = 16;
+    // An entry of a folder takes about as long to read as this many steps of a match, which is
+    // what a loop that reads entries and matches them polls for each (see Interruption.h): a long
+    // mask can make each entry cost what a whole folder does.
+    static constexpr std::int64_t kStepsPerEntry = 64;
 
 private:
     enum class Kind : std::uint8_t { Run, Any, Character, Set };

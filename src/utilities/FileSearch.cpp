@@ -52,9 +52,6 @@ ScanCount WideScanDir(const QString& folder, TStringsArray& files, bool includeS
         pattern.emplace(mask);
         count.maskSize = pattern->Size();
     }
-    // A long mask can make each entry cost what a whole folder does. An entry alone takes about
-    // as long as 64 steps of a match.
-    constexpr std::int64_t kEntrySteps = 64;
     InterruptionPoll poll;
     WalkFolder(folder, {includeSubfolders, includeHiddenFiles},
                [&](const QString& path, const FolderReader& entry) {
@@ -68,7 +65,7 @@ ScanCount WideScanDir(const QString& folder, TStringsArray& files, bool includeS
                    if (!pattern || pattern->Matches(name, &steps))
                        files.append(path + name);
                    count.maskSteps += steps;
-                   poll.Step(kEntrySteps + steps);
+                   poll.Step(TMask::kStepsPerEntry + steps);
                });
     return count;
 }

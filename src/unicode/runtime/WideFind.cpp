@@ -62,15 +62,13 @@ int WideFindFirst(const QString& path, int attributes, TSearchRecW& found) {
 }
 
 int WideFindNext(TSearchRecW& found) {
-    // A long pattern can make each entry cost what a whole folder does.
-    constexpr std::int64_t kEntrySteps = 64;
     while (found.FindHandle && found.FindHandle->folder.Next()) {
         const FolderReader& folder = found.FindHandle->folder;
         const QString name = folder.Name();
         std::int64_t steps = 0;
         const bool matches = found.FindHandle->pattern.Matches(name, &steps);
         found.MatchSteps += steps;
-        found.FindHandle->poll.Step(kEntrySteps + steps);
+        found.FindHandle->poll.Step(TMask::kStepsPerEntry + steps);
         if (!matches)
             continue;
         if (const auto status = folder.Status(); status && Accept(name, *status, found))
